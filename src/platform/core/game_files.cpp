@@ -1,0 +1,44 @@
+#include "platform/core/game_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+inline namespace Platform {
+namespace {
+
+[[noreturn]] void ThrowMissingData(const std::string& path) {
+  throw std::runtime_error("The game's data is missing: " + path);
+}
+
+}
+
+GameFiles GameFiles::BesideProgram() {
+  const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  for (const char* place : {"data", "../share/emberroad"}) {
+    const std::filesystem::path folder = (programFolder / place).lexically_normal();
+    if (std::filesystem::is_directory(folder / "config")) return GameFiles(folder);
+  }
+  ThrowMissingData(programFolder / "data");
+}
+
+std::string GameFiles::Read(const std::string& name) const {
+  const std::ifstream file(PathOf(name), std::ios::binary);
+  if (!file) ThrowMissingData(PathOf(name));
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return std::move(contents).str();
+}
+
+std::vector<std::string> GameFiles::List(const std::string& subfolder) const {
+  if (!std::filesystem::is_directory(PathOf(subfolder))) ThrowMissingData(PathOf(subfolder));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(PathOf(subfolder))) {
+    names.push_back(subfolder + "/" + entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}

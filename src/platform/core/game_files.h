@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+inline namespace Platform {
+
+/// The data folder shipped with the game. Names are relative to it, such as "config/EnergyConfig.json".
+class GameFiles {
+ public:
+  explicit GameFiles(std::string folder) : _folder(std::move(folder)) {}
+
+  /// The folder that belongs to the running program, built or installed. Throws when there is none.
+  static GameFiles BesideProgram();
+
+  std::string PathOf(const std::string& name) const { return _folder + "/" + name; }
+  /// Throws when the file is missing.
+  std::string Read(const std::string& name) const;
+  /// The names of the files in a subfolder, sorted. Throws when it is missing.
+  std::vector<std::string> List(const std::string& subfolder) const;
+
+ private:
+  std::string _folder;
+};
+
+}
