@@ -1,0 +1,21 @@
+#pragma once
+
+#include "hub/ui_queue/ui_queue_enums.h"
+#include "platform/core/event.h"
+#include "platform/core/interface.h"
+
+namespace Common::UiQueue::inline Interfaces {
+
+/// A producer of hub pop-ups that must not overlap. The hub's queue gives each producer its turn.
+struct IWindowQueue : Interface {
+  /// Asks a running hub for one turn.
+  Event<IWindowQueue&> OnAddChange;
+
+  /// Asked once at the hub's start-up: whether a pop-up has become due while the hub was away.
+  virtual bool HasChanges() = 0;
+  /// Shows the pop-up, or hands out what leads to it.
+  virtual void Execute() = 0;
+  virtual EWindowQueuePriority Priority() const = 0;
+};
+
+}
