@@ -78,6 +78,16 @@ void Routine::Release() {
   if (const Frame frame = std::exchange(_frame, nullptr)) frame.destroy();
 }
 
+Routine CallAfter(Seconds wait, Action action) {
+  co_await wait;
+  CallOnce(action);
+}
+
+Routine CallAfter(RealSeconds wait, Action action) {
+  co_await wait;
+  CallOnce(action);
+}
+
 bool RoutineHandle::IsRunning() const {
   const auto run = _run.lock();
   return run && !run->IsOver;

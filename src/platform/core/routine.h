@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/frame_time.h"
+#include "platform/core/interface.h"
 
 inline namespace Platform {
 
@@ -67,6 +68,10 @@ class [[nodiscard]] Routine {
 
   Frame _frame;
 };
+
+/// The commonest routine: waits, then calls the action if there is one.
+Routine CallAfter(Seconds wait, Action action);
+Routine CallAfter(RealSeconds wait, Action action);
 
 /// Refers to a started routine. Stopping is safe at any time: from inside the routine, after its end, or with none.
 class RoutineHandle {

@@ -1,0 +1,53 @@
+#include "frame/mediators/initialize_mediator_controller.h"
+
+#include <algorithm>
+
+namespace Common::Mediators::inline Controllers {
+
+SceneStartUp::SceneStartUp(ESceneType sceneType, Container& container, Sound::ISoundInitialize& soundInitialize,
+                           Analitycs::IAnalyticsSceneController& analyticsSceneController)
+    : _sceneType(sceneType),
+      _container(container),
+      _soundInitialize(soundInitialize),
+      _analyticsSceneController(analyticsSceneController) {}
+
+// The lists are asked for here and not in the constructor, which would create their members ahead of their turn and
+// so change the order in which they hear events.
+void SceneStartUp::Prepare() {
+  for (IDataInitialize* provider : _container.ResolveAll<IDataInitialize>()) provider->SetupData();
+
+  All<IPreInitialize> preInitializes = _container.ResolveAll<IPreInitialize>();
+  std::stable_sort(preInitializes.begin(), preInitializes.end(),
+                   [](auto* a, auto* b) { return a->InitializationOrder() < b->InitializationOrder(); });
+  for (IPreInitialize* service : preInitializes) service->Initialize();
+
+  _soundInitialize.Initialize(_sceneType);
+}
+
+void SceneStartUp::ReportLaunch() { _analyticsSceneController.Initialize(_sceneType); }
+
+void SceneStartUp::InitializeControllers() {
+  for (IInitialize* controller : _container.ResolveAll<IInitialize>()) controller->Initialize();
+}
+
+InitializeMediatorController::InitializeMediatorController(
+    ESceneType sceneType, Container& container, Sound::ISoundInitialize& soundInitialize,
+    Analitycs::IAnalyticsSceneController& analyticsSceneController,
+    Plugins::RewardedAd::IRewardedAdInitializeController& rewardedAdInitializeController)
+    : SceneStartUp(sceneType, container, soundInitialize, analyticsSceneController),
+      _rewardedAdInitializeController(rewardedAdInitializeController) {}
+
+void InitializeMediatorController::AfterBuild() {
+  Prepare();
+  ReportLaunch();
+  _rewardedAdInitializeController.Initialize();
+  InitializeControllers();
+}
+
+void InitializeMediatorRemoteController::AfterBuild() {
+  ReportLaunch();
+  Prepare();
+  InitializeControllers();
+}
+
+}

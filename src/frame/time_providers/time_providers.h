@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/core/date_time.h"
+
+namespace Common::TimeProviders::inline Interfaces {
+
+/// The one clock of task periods, offers, energy and notifications.
+struct ITimeProvider : Interface {
+  virtual DateTime CurrentTime() const = 0;
+};
+
+}
