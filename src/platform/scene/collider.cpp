@@ -30,6 +30,7 @@ std::optional<float> Collider::DistanceAlong(const Ray& ray) const {
 SceneObject* Raycast(const Scene& scene, const Ray& ray, float maxDistance) {
   SceneObject* nearest = nullptr;
   for (const Collider* collider : scene.FindActive<Collider>()) {
+    if (!collider->IsEnabled) continue;
     const std::optional<float> distance = collider->DistanceAlong(ray);
     if (!distance || *distance > maxDistance) continue;
     maxDistance = *distance;

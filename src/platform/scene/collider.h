@@ -14,6 +14,8 @@ class Collider final : public Component {
 
   Vector3 Center;
   Vector3 Size;
+  /// Rays pass through a collider that is switched off.
+  bool IsEnabled = true;
 
   /// How far along the ray it enters the box.
   std::optional<float> DistanceAlong(const Ray& ray) const;
