@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/event.h"
+#include "platform/scene/component.h"
+
+namespace Game::Characters::inline Views {
+
+/// Receives the end events of a fighter's clips, each named after a member of `EAnimationType`.
+class CharacterAnimationEventView final : public Component {
+ public:
+  Event<std::string_view> OnAnimationEnd;
+
+  void EndAnimation(std::string_view type) { OnAnimationEnd.Raise(type); }
+};
+
+}
