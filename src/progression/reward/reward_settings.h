@@ -1,0 +1,15 @@
+#pragma once
+
+#include "progression/item/item_settings.h"
+#include "progression/reward/reward_enums.h"
+
+namespace Common::Reward::inline Settings {
+
+/// The cell background and the icon of every reward kind.
+struct RewardSettings {
+  OrderedMap<ERewardType, Item::ResourceData> Resources;
+
+  const Item::ResourceData* ResourceData(ERewardType type) const { return Resources.Find(type); }
+};
+
+}
