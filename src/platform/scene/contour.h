@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/color.h"
+#include "platform/scene/component.h"
+
+inline namespace Platform {
+
+/// A bright line around the silhouette of the meshes on its object and beneath it.
+class Contour final : public Component {
+ public:
+  explicit Contour(SceneObject& object) : Component(object) {}
+
+  Color Colour = Rgb(0xfff3a0);
+
+  /// In pixels of a screen 540 wide; 0 shows no line.
+  float OutlineWidth() const { return _outlineWidth; }
+  void SetOutlineWidth(float width) { _outlineWidth = width; }
+
+ private:
+  float _outlineWidth = 0;
+};
+
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "sheets/studio.h"
+
+// One function, and one source file, for each kind of sheet.
+
+namespace Sheets {
+
+void DrawCharacters(Studio& studio);
+
+}
