@@ -1,0 +1,87 @@
+#include "content/kit/controls.h"
+
+namespace Content::Kit {
+namespace {
+
+constexpr float ButtonWidth = 440;
+constexpr float ButtonHeight = 136;
+constexpr float SquareButtonSide = 112;
+
+}
+
+Widget<Button> TapArea(SceneObject& parent, std::string name) { return Attach<Button>(Area(parent, std::move(name))); }
+
+Widget<Button> BlankButton(SceneObject& parent, std::string name, Gradient fill) {
+  const auto button = Surface(parent, std::move(name), ButtonSprite(fill)).Size(ButtonWidth, ButtonHeight).Tappable();
+  button->GreysOut = true;
+  return button;
+}
+
+Widget<RectTransform> ButtonFace(SceneObject& button) { return Area(button, "Face").Fill({24, 8, 24, 16}); }
+
+Widget<Button> TextButton(SceneObject& parent, std::string name, Gradient fill, std::string key, float size) {
+  const auto button = BlankButton(parent, std::move(name), fill);
+  Caption(ButtonFace(button), "Label", std::move(key), size).Wrapped();
+  return button;
+}
+
+Widget<Button> LabelButton(SceneObject& parent, std::string name, Gradient fill, std::string text, float size) {
+  const auto button = BlankButton(parent, std::move(name), fill);
+  Label(ButtonFace(button), "Label", std::move(text), size).Wrapped();
+  return button;
+}
+
+Widget<Button> IconButton(SceneObject& parent, std::string name, Sprite icon, Gradient fill, std::string key) {
+  const auto button = Surface(parent, std::move(name), PanelSprite(fill, 30)).Size(SquareButtonSide).Tappable();
+  button->GreysOut = true;
+  Picture(button, "Icon", std::move(icon)).Between({0.16f, 0.16f}, {0.84f, 0.84f});
+  if (!key.empty()) Caption(button, "Label", std::move(key), SmallSize).BottomStrip(-18, 40, -20);
+  return button;
+}
+
+Widget<Button> CloseButton(SceneObject& parent, std::string name) {
+  const auto button = BlankButton(parent, std::move(name), Red).Size(100);
+  Cross(button, "Cross", 52).Center(0, 4).Turned(45);
+  return button;
+}
+
+Widget<Button> PlusButton(SceneObject& parent, std::string name) {
+  const auto button = Area(parent, std::move(name)).Size(TapSize).Tappable();
+  Cross(Picture(button, "Disc", DiscSprite(Green)).Size(56), "Cross", 24);
+  return button;
+}
+
+Widget<View<PriceButtonParts>> PriceButton(SceneObject& parent, std::string name, Sprite currency, Gradient fill,
+                                           std::string key) {
+  const auto button = BlankButton(parent, std::move(name), fill);
+  const auto face = ButtonFace(button);
+  const auto price = IconLabel(face, "Price", std::move(currency), "", key.empty() ? ButtonSize : BodySize);
+  if (!key.empty()) {
+    Caption(face, "Caption", std::move(key), BodySize).Between({0, 0.52f}, {1, 1});
+    price.Between({0, 0}, {1, 0.56f});
+  }
+  return Attach<View<PriceButtonParts>>(button, PriceButtonParts{button, price->Icon, price->Label});
+}
+
+Widget<Toggle> Tab(SceneObject& parent, std::string name, std::string key) {
+  ToggleGroup* group = parent.Get<ToggleGroup>();
+  const auto tab = Attach<Toggle>(Area(parent, std::move(name))).Size(300, TapSize);
+  tab->Sinks = true;
+  tab->JoinGroup(group ? *group : parent.Add<ToggleGroup>());
+  SceneObject& off = Picture(tab, "Off", ButtonSprite(Navy));
+  tab->SetMarks(&Picture(tab, "On", ButtonSprite(Blue)).Object(), &off);
+  Caption(ButtonFace(tab), "Label", std::move(key));
+  return tab;
+}
+
+Widget<InputField> TextField(SceneObject& parent, std::string name, std::string placeholderKey) {
+  const auto field = Surface(parent, std::move(name), TrackSprite()).Size(ButtonWidth, TapSize);
+  SceneObject* placeholder = nullptr;
+  if (!placeholderKey.empty()) {
+    placeholder =
+        &Caption(field, "Placeholder", std::move(placeholderKey)).Fill({24, 0}).AlignLeft().Tint(TextMuted).Object();
+  }
+  return Attach<InputField>(field, *Label(field, "Label").Fill({24, 0}).AlignLeft(), placeholder);
+}
+
+}
