@@ -10,6 +10,7 @@
 #include "platform/core/device_info.h"
 #include "platform/core/game_files.h"
 #include "platform/core/ordered_map.h"
+#include "platform/core/outside_services.h"
 #include "platform/core/preferences.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/pointer_router.h"
@@ -21,6 +22,10 @@ struct Device {
   IPreferences& Preferences;
   IClock& Clock;
   ILinkOpener& Links;
+  IAnalyticsService& Analytics;
+  INotificationService& Notifications;
+  IReviewService& Review;
+  /// Null without a sound card.
   IAudioOutput* Audio;
   GameFiles Files;
   DeviceInfo Info;
