@@ -130,7 +130,7 @@ class Container {
   template <class T, std::size_t... Index, class... Leading>
   std::shared_ptr<void> ConstructWith(std::index_sequence<Index...>, const Leading&... leading) {
     constexpr std::size_t MostArguments = 32;
-    if constexpr (requires { new T{leading..., ArgumentAt<T, Index>{*this}...}; }) {
+    if constexpr (requires { T{leading..., ArgumentAt<T, Index>{*this}...}; }) {
       // Braces, because they resolve the arguments from left to right.
       return std::shared_ptr<void>(new T{leading..., ArgumentAt<T, Index>{*this}...});
     } else if constexpr (sizeof...(Index) < MostArguments) {
