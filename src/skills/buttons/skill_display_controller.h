@@ -1,0 +1,16 @@
+#pragma once
+
+#include "skills/buttons/buttons.h"
+#include "skills/fight_window_display.h"
+
+namespace Game::Skills::inline Controllers {
+
+/// Shows the skill buttons during a fight.
+class SkillDisplayController final : public ISkillDisplayController, public FightWindowDisplay {
+ public:
+  SkillDisplayController(UI::IUIGameManager& windows, WorldState::IWorldStateProxyController& world,
+                         Attack::ITakeDamageController& damage)
+      : FightWindowDisplay(UI::EUIGameWindow::Skills, windows, world, damage) {}
+};
+
+}
