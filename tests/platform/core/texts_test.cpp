@@ -41,8 +41,9 @@ TEST(Json, RecordsKeepTheirShapeAndTheirDefaults) {
 }
 
 TEST(Json, ATextOfAnotherShapeFailsAsAWhole) {
-  for (const char* text : {"", "[]", "null", R"({"Counts":[1)", R"({"Counts":[1.5]})", R"({"Counts":[3000000000]})",
-                           R"({"Weights":{"Kiwi":1}})", R"({"Picked":"2030-02-30T00:00:00"})", R"({"Keeps":"25:00:00"})"}) {
+  for (const char* text :
+       {"", "[]", "null", R"({"Counts":[1)", R"({"Counts":[1.5]})", R"({"Counts":[3000000000]})",
+        R"({"Weights":{"Kiwi":1}})", R"({"Picked":"2030-02-30T00:00:00"})", R"({"Keeps":"25:00:00"})"}) {
     EXPECT_THROW(FromJson<Basket>(text), JsonError) << text;
   }
 }
