@@ -23,7 +23,7 @@ struct ILocalization : Interface {
   Event<> OnLocalizationFetched;
 
   virtual std::string CurrentLanguage() const = 0;
-  /// Reads the tables afresh from their source, then raises `OnLocalizationFetched`.
+  /// Brings the tables up to date, then raises `OnLocalizationFetched`.
   virtual void FetchLocalization() = 0;
   virtual void SetLanguage(std::string_view language) = 0;
   virtual std::vector<std::string> GetAllLanguages() const = 0;

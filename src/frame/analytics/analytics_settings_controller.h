@@ -1,0 +1,22 @@
+#pragma once
+
+#include "frame/analytics/analytics.h"
+#include "frame/game_settings/game_settings.h"
+
+namespace Common::Analitycs::inline Controllers {
+
+/// Reports every use of a settings switch.
+class AnalyticsSettingsController final : public IAnalyticsSettingsController {
+ public:
+  AnalyticsSettingsController(GameSettings::ISettingsController& settingsController,
+                              const IAnalyticsHelper& analyticsHelper, IAnalyticsMediator& analyticsMediator);
+
+ private:
+  void Report(GameSettings::ESettingsToggle toggle, bool value);
+
+  const IAnalyticsHelper& _analyticsHelper;
+  IAnalyticsMediator& _analyticsMediator;
+  Subscriptions _subscriptions;
+};
+
+}

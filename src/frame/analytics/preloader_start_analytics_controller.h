@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frame/analytics/analytics.h"
+#include "frame/preloader/preloader.h"
+
+namespace Preloader::Analytics {
+
+inline namespace Interfaces {
+
+struct IPreloaderStartAnalyticsController : Interface {};
+
+}
+
+inline namespace Controllers {
+
+/// Reports that the preloader moves on to the hub.
+class PreloaderStartAnalyticsController final : public IPreloaderStartAnalyticsController {
+ public:
+  PreloaderStartAnalyticsController(StartGame::IStartGameController& startGameController,
+                                    Common::Analitycs::IAnalyticsMediator& analyticsMediator)
+      : _started(startGameController.OnStartGame.Subscribe(
+            [&analyticsMediator] { analyticsMediator.ReportEvent("Preload_start_game"); })) {}
+
+ private:
+  Subscription _started;
+};
+
+}
+
+}

@@ -1,0 +1,41 @@
+#include "frame/analytics/task_analytics.h"
+
+#include <algorithm>
+
+namespace Common::Analitycs::inline Controllers {
+namespace {
+
+/// "(KillEnemy,UseSkill)". The bracket closes with the last name, so an empty list is "(" alone.
+std::string TaskListText(std::vector<Task::ETaskType> tasks) {
+  std::sort(tasks.begin(), tasks.end());
+  std::string text = "(";
+  for (const Task::ETaskType task : tasks) text += EnumName(task) + ",";
+  if (!tasks.empty()) text.back() = ')';
+  return text;
+}
+
+}
+
+TaskAnalytics::TaskAnalytics(const IAnalyticsHelper& analyticsHelper, Task::ITaskStorage& taskStorage,
+                             Task::ITaskInitializeController& taskInitializeController,
+                             Task::ITaskRewardsStorage& taskRewardsStorage, IAnalyticsMediator& analyticsMediator)
+    : _analyticsHelper(analyticsHelper), _analyticsMediator(analyticsMediator) {
+  const auto reportCreated = [this](const std::vector<Task::ETaskType>& tasks) {
+    Report("Meta_task_create", "task_types", TaskListText(tasks));
+  };
+  _subscriptions += taskInitializeController.OnTaskCreate.Subscribe(reportCreated);
+  _subscriptions += taskStorage.OnTasksAdd.Subscribe(reportCreated);
+  _subscriptions += taskStorage.OnTaskComplete.Subscribe(
+      [this](Task::ETaskType task) { Report("Meta_task_complete", "task_type", EnumName(task)); });
+  _subscriptions += taskRewardsStorage.OnRewardClaim.Subscribe(
+      [this, &taskStorage] { Report("Meta_task_award", "task_type", TaskListText(taskStorage.Tasks().Keys())); });
+}
+
+void TaskAnalytics::Report(const std::string& event, const std::string& parameter, std::string value) {
+  AnalyticsParameters parameters;
+  _analyticsHelper.SetStage(parameters);
+  parameters[parameter] = std::move(value);
+  _analyticsMediator.ReportEvent(event, parameters);
+}
+
+}

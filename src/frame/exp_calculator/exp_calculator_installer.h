@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/container.h"
+
+namespace Common::ExpCalculator::inline Installers {
+
+struct ExpCalculatorInstaller {
+  void Install(Container& container) const;
+};
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "frame/game_settings/game_settings_enums.h"
+#include "frame/switch/toggle_switch_view.h"
+#include "platform/ui/button.h"
+
+namespace Common::GameSettings::inline Views {
+
+struct LanguageButtonParts {
+  ELanguage Language;
+  Platform::Button& Button;
+};
+
+/// The button that selects one language.
+class LanguageButtonView final : public View<LanguageButtonParts> {
+ public:
+  using View::View;
+};
+
+struct SettingsToggleParts {
+  ESettingsToggle SettingsToggle;
+  Switch::ToggleSwitchView& ToggleSwitchView;
+};
+
+/// The row of one switch.
+class SettingsToggleView final : public View<SettingsToggleParts> {
+ public:
+  using View::View;
+};
+
+}
