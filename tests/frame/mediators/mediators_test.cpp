@@ -2,6 +2,7 @@
 
 #include "frame/mediators/initialize_mediator_controller.h"
 #include "frame/mediators/mediators_installer.h"
+#include "platform/core/frame_time.h"
 
 namespace Common::Mediators {
 namespace {

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "frame/routine_manager/routine_manager_controller.h"
+#include "playtest/driver.h"
+
+namespace {
+
+using Common::RoutineManager::RoutineManagerController;
+
+TEST(StartUp, ThePreloaderGoesOnToTheHubByItself) {
+  Playtest::Driver game;
+  game.Run("start\nwait 1.9");
+  EXPECT_EQ(game.Game().ActiveSceneName(), "PreloaderScene");
+  game.Wait(0.2f);
+  EXPECT_EQ(game.Game().ActiveSceneName(), "MetaScene");
+  for (const char* event : {"Preload_launch", "Preload_start_game", "Meta_launch"}) {
+    EXPECT_EQ(game.CountLogged(event), 1) << event;
+  }
+}
+
+TEST(StartUp, ASceneLoadedFromInsideACallbackEndsTheOldScenesRoutinesTweensAndObjects) {
+  Playtest::Driver game;
+  game.Start();
+  const Handle<SceneObject> object = game.Game().Scene().CreateObject("Old");
+  bool wasAliveAfterRequest = false;
+  auto& routines = game.Get<RoutineManagerController>();
+  routines.StartRoutine(CallAfter(Seconds{0.1f}, [&] {
+    game.Game().LoadScene("MetaScene");
+    wasAliveAfterRequest = static_cast<bool>(object);
+  }));
+  routines.StartRoutine(CallAfter(Seconds{0.2f}, [] { FAIL(); }));
+  TweenScale(*object, Vector3(2), 0.2f).OnComplete([] { FAIL(); });
+
+  game.Wait(3);
+
+  EXPECT_TRUE(wasAliveAfterRequest);
+  EXPECT_FALSE(object);
+  EXPECT_EQ(game.CountLogged("Preload_start_game"), 0);
+}
+
+}
