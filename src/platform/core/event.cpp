@@ -1,5 +1,7 @@
 #include "platform/core/event.h"
 
+#include <algorithm>
+
 inline namespace Platform {
 
 Subscription& Subscription::operator=(Subscription&& other) noexcept {
@@ -16,6 +18,10 @@ void Subscription::End() {
 }
 
 void Subscriptions::operator+=(Subscription subscription) { _subscriptions.push_back(std::move(subscription)); }
+
+bool EventBase::HasListeners() const {
+  return _slots && std::ranges::any_of(*_slots, [](const auto& slot) { return slot->IsLive; });
+}
 
 void EventBase::Clear() {
   if (!_slots) return;

@@ -46,6 +46,7 @@ class EventBase {
   EventBase& operator=(const EventBase&) = delete;
   ~EventBase() { Clear(); }
 
+  bool HasListeners() const;
   /// Drops every listener.
   void Clear();
 

@@ -58,6 +58,7 @@ struct ITaskStorage : Interface {
 /// The task store as its start-up step sees it.
 struct ITaskInitialize : Interface {
   virtual bool HasData() const = 0;
+  virtual const TaskStoreData& Data() const = 0;
   virtual void SetupTasks(TaskStoreData data) = 0;
 };
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/container.h"
+
+namespace Common::Inventory::inline Installers {
+
+struct InventoryStorageInstaller {
+  void Install(Container& container) const;
+};
+
+}

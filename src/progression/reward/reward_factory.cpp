@@ -1,0 +1,100 @@
+#include "progression/reward/reward_factory.h"
+
+#include <utility>
+
+#include "platform/core/texts.h"
+#include "platform/scene/scene_object.h"
+#include "progression/reward/skill_reward_view.h"
+
+namespace Common::Reward::inline Controllers {
+
+RewardFactory::RewardFactory(const Template<Item::ItemView>& cell, IRewardViewStorage& views,
+                             const RewardSettings& looks, const Item::ItemRarityCell& rarityCells,
+                             Item::IItemGeneratorController& generator, Info::IItemInfoHandler& itemInfo,
+                             Info::ILootBoxInfoHandler& boxInfo, Info::ISkillInfoHandler& skillInfo,
+                             Info::IPopupHandler& popup, const Item::LootBoxSettings& boxLooks,
+                             DataProviders::ILootBoxDataProvider& boxes, const Template<SkillRewardView>& skillCell,
+                             const Skill::SkillsIconsSettings& skillIcons,
+                             const Skill::SkillCellIconsSettings& skillColors, Localization::ILocalization& texts)
+    : _cell(cell),
+      _views(views),
+      _looks(looks),
+      _rarityCells(rarityCells),
+      _generator(generator),
+      _itemInfo(itemInfo),
+      _boxInfo(boxInfo),
+      _skillInfo(skillInfo),
+      _popup(popup),
+      _boxLooks(boxLooks),
+      _boxes(boxes),
+      _skillCell(skillCell),
+      _skillIcons(skillIcons),
+      _skillColors(skillColors),
+      _texts(texts) {}
+
+Item::ItemView& RewardFactory::CreateReward(const RewardData& data, bool isOverride, SceneObject& container) {
+  const Item::ResourceData* configured = isOverride ? nullptr : _looks.ResourceData(data.RewardType);
+  Item::ItemView& cell =
+      AddCell(data.RewardType, configured ? *configured : Item::ResourceData{data.Bg, data.Icon}, container);
+  cell.SetupText(data.Count);
+  cell.OnButtonClick.AddListener([this, type = data.RewardType] { _popup.ShowPopup(type); });
+  return cell;
+}
+
+void RewardFactory::CreateItem(const Item::ItemPtr& itemModel, SceneObject& container) {
+  const Item::EItemRarity rarity = itemModel->ItemData->Rarity;
+  Item::ItemView& cell =
+      AddCell(GetRewardTypeByRarity(rarity), {_rarityCells.RarityCell(rarity), itemModel->Icon}, container);
+  cell.SetupText(Format("{0} {1}", _texts.Get("UI/LEVEL_SHORT"), itemModel->ItemData->ItemLv));
+  cell.ItemModel = itemModel;
+  cell.OnButtonClick.AddListener([this, itemModel] { _itemInfo.ShowItemInfo(itemModel, Slot::EEquipAction::Info); });
+}
+
+Item::ItemPtr RewardFactory::CreateItem(Item::EItemRarity itemRarity, SceneObject& container) {
+  Item::ItemPtr item = _generator.GenerateItem(itemRarity);
+  if (item) CreateItem(item, container);
+  return item;
+}
+
+Item::ItemView& RewardFactory::CreateLootBox(const RewardData& data, SceneObject& container, RewardList contents) {
+  const int id = data.Count;
+  const DataProviders::LootBoxData* box = _boxes.GetLootBoxData(id);
+  const Item::BoxResourceData* look = box ? _boxLooks.GetBoxResourceData(box->LootBoxType) : nullptr;
+  Item::ItemView& cell = AddCell(
+      ERewardType::LootBox, look ? Item::ResourceData{look->Bg, look->IconClosed} : Item::ResourceData{}, container);
+  cell.OnButtonClick.AddListener(
+      [this, id, contents = std::move(contents)] { _boxInfo.ShowLootBoxData(contents, id); });
+  return cell;
+}
+
+SkillRewardView& RewardFactory::CreateSkillView(Skill::ESkillRarity rarity, Skill::ESkillType skillType,
+                                                SceneObject& container) {
+  SkillRewardView& cell = container.Instantiate(_skillCell);
+  cell.Object().SetName(EnumName(skillType));
+  cell.SetupIcon(_skillIcons.GetSkillIcon(skillType));
+  cell.SetupBackgroundColor(_skillColors.GetCellByRarity(rarity));
+  cell.OnButtonClick.AddListener([this, skillType] { _skillInfo.SetSkillInfo(skillType); });
+  _views.AddView(cell, container);
+  return cell;
+}
+
+ERewardType RewardFactory::GetRewardTypeByRarity(Item::EItemRarity rarity) {
+  switch (rarity) {
+    case Item::EItemRarity::Rare: return ERewardType::ItemRare;
+    case Item::EItemRarity::Epic: return ERewardType::ItemEpic;
+    case Item::EItemRarity::Legendary: return ERewardType::ItemLegendary;
+    default: return ERewardType::ItemCommon;
+  }
+}
+
+Item::ItemView& RewardFactory::AddCell(ERewardType type, const Item::ResourceData& look, SceneObject& container) {
+  Item::ItemView& cell = container.Instantiate(_cell);
+  cell.Object().SetName(EnumName(type));
+  cell.SetRewardType(type);
+  cell.SetupBackground(look.Bg);
+  cell.SetupIcon(look.Icon);
+  _views.AddView(cell, container);
+  return cell;
+}
+
+}

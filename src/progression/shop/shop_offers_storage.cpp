@@ -1,0 +1,17 @@
+#include "progression/shop/shop_offers_storage.h"
+
+#include <utility>
+
+namespace Common::Shop::inline Controllers {
+
+std::string ShopOffersStorage::UpdateOffer(ShopStorageData data) {
+  SetupOffer(std::move(data));
+  return CurrentOffer();
+}
+
+void ShopOffersStorage::SetupOffer(ShopStorageData data) {
+  Adopt(std::move(data));
+  Save();
+}
+
+}

@@ -1,0 +1,37 @@
+#include "progression/task/task_period_controllers.h"
+
+#include <utility>
+
+namespace Common::Task::inline Controllers {
+
+void TaskSelectorController::SelectTask() {
+  _rewards.UpdateRewards(_periods.DrawReward());
+  _tasks.AddTasks(_periods.DrawTasks());
+}
+
+void TaskInitializeController::Initialize() {
+  if (!_rewards.HasData() || _rewards.Data().TargetTime <= _time.CurrentTime()) {
+    _rewards.SetupRewardData(_periods.DrawReward());
+    CreateTasks();
+  } else if (!_tasks.HasData()) {
+    // Only the tasks were lost. The period stays, so that its reward cannot be claimed twice.
+    CreateTasks();
+  } else {
+    FillMissingTargets();
+  }
+}
+
+void TaskInitializeController::CreateTasks() {
+  _tasks.SetupTasks(_periods.DrawTasks());
+  OnTaskCreate.Raise(_tasks.Data().CurrentTasks.Keys());
+}
+
+void TaskInitializeController::FillMissingTargets() {
+  TaskStoreData tasks = _tasks.Data();
+  for (const auto& [type, progress] : tasks.CurrentTasks) {
+    if (!tasks.TargetTasks.Contains(type)) tasks.TargetTasks[type] = _periods.Target(type);
+  }
+  if (tasks.TargetTasks != _tasks.Data().TargetTasks) _tasks.SetupTasks(std::move(tasks));
+}
+
+}
