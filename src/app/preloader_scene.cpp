@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 #include "content/preloader/preloader_screen.h"
+#include "frame/analytics/analytics_installer.h"
 #include "frame/preloader/preloader_installer.h"
 
 namespace App {
@@ -8,6 +9,7 @@ void InstallPreloaderScene(Container& scene) {
   InstallSceneFrame(scene, Common::Mediators::ESceneType::Preloader);
   scene.Install(
       Preloader::StartGame::PreloaderMonoInstaller{.StartGame = Content::TitleScreen, .License = Content::LicenseLine});
+  scene.Install(Preloader::Analytics::PreloaderAnalyticsInstaller{});
 }
 
 }

@@ -1,4 +1,5 @@
 #include "app/scenes.h"
+#include "frame/analytics/analytics_installer.h"
 #include "frame/mediators/mediators_installer.h"
 #include "frame/panel_animation/panel_animation_installer.h"
 #include "frame/routine_manager/routine_manager_installer.h"
@@ -12,6 +13,7 @@ void InstallSceneFrame(Container& scene, Common::Mediators::ESceneType sceneType
     scene.Install(Common::Mediators::MediatorsInstaller{sceneType});
   }
   scene.Install(Common::Mediators::AnalyticsAndPauseMediatorInstaller{});
+  scene.Install(Common::Analitycs::AnalitycsInstaller{});
   scene.Install(Common::RoutineManager::RoutineManagerInstaller{});
   scene.Install(Common::PanelAnimation::PanelAnimationInstaller{});
 }

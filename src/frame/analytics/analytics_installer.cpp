@@ -11,7 +11,6 @@ namespace Common::Analitycs::inline Installers {
 void AnalitycsInstaller::Install(Container& container) const {
   container.Bind<AnalyticsSceneController>();
   container.Bind<AnalyticsHelper>();
-  container.Bind<TaskAnalytics>();
   container.Bind<AnalyticsSettingsController>();
 }
 

@@ -15,7 +15,6 @@ void LocalizationsInstaller::Install(Container& container) const {
   container.Bind<LocalizationItemController>();
   container.Bind<LocalizationParamsController>();
   container.Bind<LocalizationRewardController>();
-  container.Bind<LocalizationSkillsController>();
   container.Bind<LocalizationTaskController>();
   container.Bind<LocalizationTimerController>();
 }

@@ -1,5 +1,6 @@
 #include "frame/mediators/mediators_installer.h"
 
+#include "frame/analytics/analytics_mediator_controller.h"
 #include "frame/mediators/application_mediators.h"
 #include "frame/mediators/initialize_mediator_controller.h"
 #include "frame/mediators/update_mediator_controller.h"
@@ -21,6 +22,7 @@ void AnalyticsAndPauseMediatorInstaller::Install(Container& container) const {
   Scene& scene = container.Resolve<Scene>();
   container.BindInstance(scene.CreateObject("PauseMediator").Add<PauseMediatorView>());
   container.BindInstance(scene.CreateObject("QuitMediator").Add<QuitMediatorView>());
+  container.Bind<AnalyticsMediatorController>();
   container.Bind<PauseMediator>();
   container.Bind<QuitMediator>();
 }
