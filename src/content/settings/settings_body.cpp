@@ -1,0 +1,106 @@
+#include "content/settings/settings_body.h"
+
+#include "content/kit/kit.h"
+#include "platform/core/numbers.h"
+#include "platform/scene/scene.h"
+
+namespace Content {
+namespace {
+
+using Common::GameSettings::ELanguage;
+using Common::GameSettings::ESettingsToggle;
+
+constexpr float SettingsRowHeight = 140;
+constexpr Vector2 SwitchSize{200, Kit::TapSize};
+constexpr float KnobTravel = (SwitchSize.x - SwitchSize.y) / 2;
+
+/// Lights a switch's track as far as its knob has slid toward "on".
+class SwitchLight final : public Component {
+ public:
+  SwitchLight(SceneObject& object, Image& light, SceneObject& knob) : Component(object), _light(light), _knob(knob) {
+    UpdateEveryFrame(EFramePhase::Animation);
+  }
+
+ private:
+  void OnEnable() override { Update(); }
+  void Update() override {
+    _light.SetColor(Rgb(0xffffff, Fraction(_knob.LocalPosition().x + KnobTravel, 2 * KnobTravel)));
+  }
+
+  Image& _light;
+  SceneObject& _knob;
+};
+
+/// Colours a language's button while the game is shown in that language.
+class LanguageLight final : public Component {
+ public:
+  LanguageLight(SceneObject& object, ELanguage language)
+      : Component(object),
+        _language(language),
+        _languageChanged(object.Scene().Translations().OnLanguageChange.Subscribe([this] { Follow(); })) {
+    Follow();
+  }
+
+ private:
+  void Follow() {
+    const bool isCurrent = Object().Scene().Translations().CurrentLanguage() == EnumName(_language);
+    Object().Get<Image>()->SetSprite(Kit::ButtonSprite(isCurrent ? Kit::Gold : Kit::Slate));
+  }
+
+  ELanguage _language;
+  Subscription _languageChanged;
+};
+
+Common::Switch::ToggleSwitchView& SlidingSwitch(SceneObject& row) {
+  const auto track = Kit::Surface(row, "SwitchButton", Kit::DiscSprite({Kit::WellColor, Kit::WellColor}))
+                         .Size(SwitchSize.x, SwitchSize.y)
+                         .Right(28)
+                         .Tappable();
+  Image& light = Kit::Picture(track, "Light", Kit::DiscSprite(Kit::Green));
+  const auto knob =
+      Kit::Picture(track, "Knob", Kit::DiscSprite(Kit::SilverIcon)).Size(SwitchSize.y).Center(-KnobTravel);
+  track.Object().Add<SwitchLight>(light, knob.Object());
+  return track.Object().Add<Common::Switch::ToggleSwitchView>(Common::Switch::ToggleSwitchParts{track, knob, track});
+}
+
+Common::GameSettings::SettingsToggleView* SwitchRow(SceneObject& rows, ESettingsToggle toggle, Sprite icon,
+                                                    std::string key) {
+  const auto row = Kit::Card(rows, EnumName(toggle));
+  Kit::Picture(row, "Icon", std::move(icon)).Size(88).Left(32);
+  Kit::Caption(row, "Name", std::move(key), Kit::ButtonSize).Fill({148, 0, 248, 0}).AlignLeft();
+  return &row.Object().Add<Common::GameSettings::SettingsToggleView>(
+      Common::GameSettings::SettingsToggleParts{toggle, SlidingSwitch(row)});
+}
+
+// Each language is named in itself, so that a player can find it whatever the game is shown in.
+Common::GameSettings::LanguageButtonView* LanguageChoice(SceneObject& row, ELanguage language, std::string ownName) {
+  const auto button = Kit::LabelButton(row, EnumName(language), Kit::Slate, std::move(ownName));
+  button.Object().Add<LanguageLight>(language);
+  return &button.Object().Add<Common::GameSettings::LanguageButtonView>(
+      Common::GameSettings::LanguageButtonParts{language, button});
+}
+
+}
+
+Common::GameSettings::SettingsPanelParts SettingsBody(SceneObject& body) {
+  using enum ESettingsToggle;
+  const auto switches = Kit::Column(body, "Switches").TopStrip(0, 3 * SettingsRowHeight + 2 * Kit::Gap).Sharing();
+  Kit::Caption(body, "LanguageTitle", "UI/SETTINGS_LANGUAGE").TopStrip(484, 56).Tint(Kit::TextMuted);
+  const auto languages = Kit::Row(body, "Languages").TopStrip(552, 136).Sharing();
+  const auto links = Kit::Row(body, "Links").TopStrip(SettingsBodyHeight - 124, 124).Sharing();
+  return {
+      .SettingsToggle = {SwitchRow(switches, Notification, Kit::Icon("ringing-bell"_shape, Kit::GoldIcon),
+                                   "UI/SETTINGS_NOTIFICATIONS"),
+                         SwitchRow(switches, Sound, Kit::Icon("speaker"_shape, Kit::BlueIcon), "UI/SETTINGS_SOUND"),
+                         SwitchRow(switches, Music, Kit::Icon("musical-notes"_shape, Kit::PurpleIcon),
+                                   "UI/SETTINGS_MUSIC")},
+      .LanguageButtons = {LanguageChoice(languages, ELanguage::English, "English"),
+                          LanguageChoice(languages, ELanguage::Russian, "Русский")},
+      .Privacy = Kit::TextButton(links, "Privacy", Kit::Blue, "UI/SETTINGS_PRIVACY", Kit::BodySize),
+      .Terms = Kit::TextButton(links, "Terms", Kit::Blue, "UI/SETTINGS_TERMS", Kit::BodySize),
+      .PrivacyAddress = "pages/privacy.html",
+      .TermsAddress = "pages/terms.html",
+  };
+}
+
+}
