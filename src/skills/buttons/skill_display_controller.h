@@ -1,12 +1,12 @@
 #pragma once
 
+#include "battle/ui/fight_window_display.h"
 #include "skills/buttons/buttons.h"
-#include "skills/fight_window_display.h"
 
 namespace Game::Skills::inline Controllers {
 
 /// Shows the skill buttons during a fight.
-class SkillDisplayController final : public ISkillDisplayController, public FightWindowDisplay {
+class SkillDisplayController final : public ISkillDisplayController, public UI::FightWindowDisplay {
  public:
   SkillDisplayController(UI::IUIGameManager& windows, WorldState::IWorldStateProxyController& world,
                          Attack::ITakeDamageController& damage)

@@ -1,0 +1,45 @@
+#include "battle/character_systems/character_attack_system.h"
+
+namespace Game::Systems::Characters::inline Controllers {
+
+using Common::Character::ECharacterParams;
+using Game::Characters::ICharacter;
+
+CharacterAttackSystem::CharacterAttackSystem(Game::Characters::ICharacterStorage& characters,
+                                             Attack::IAttackController& attacks,
+                                             AI::StateMachine::IStateMachineStorage& machines,
+                                             WorldState::IWorldStateProxyController& world,
+                                             InputPlayer::IInputBlockController& locks,
+                                             Param::IParamsCalculatorController& calculator)
+    : _characters(characters),
+      _attacks(attacks),
+      _machines(machines),
+      _world(world),
+      _locks(locks),
+      _calculator(calculator) {
+  _subscriptions += locks.OnAutoAttackInput.Subscribe([this](ICharacter& character, bool isAllowed) {
+    if (isAllowed && character.IsEnemy()) RestartCooldown(character);
+  });
+}
+
+void CharacterAttackSystem::Update(float deltaTime) {
+  if (_world.CurrentState() != WorldState::EWorldState::Battle) return;
+
+  for (ICharacter* enemy : _characters.AvailableEnemies()) {
+    if (!_locks.GetAutoAttackState(*enemy) || !enemy->LivingTarget()) continue;
+
+    const float cooldown = enemy->Model()[ECharacterParams::AutoAttackCooldown] - deltaTime;
+    enemy->Model().SetParamValue(ECharacterParams::AutoAttackCooldown, cooldown);
+    if (cooldown > 0) continue;
+
+    _attacks.Attack(*enemy, enemy->Target(), Attack::EAttackDirection::Auto);
+    _machines.Advance(*enemy, AI::StateMachine::ECharacterState::Attack);
+    RestartCooldown(*enemy);
+  }
+}
+
+void CharacterAttackSystem::RestartCooldown(ICharacter& enemy) {
+  enemy.Model().SetParamValue(ECharacterParams::AutoAttackCooldown, _calculator.CalculateAttackSpeed(enemy));
+}
+
+}

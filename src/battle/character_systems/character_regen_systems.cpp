@@ -1,0 +1,32 @@
+#include "battle/character_systems/character_regen_systems.h"
+
+#include <algorithm>
+
+namespace Game::Systems::Characters::inline Controllers {
+
+using Common::Character::ECharacterParams;
+using Game::Characters::ICharacter;
+
+namespace {
+
+void RegenerateHealth(ICharacter& character, float bonusRate, float deltaTime) {
+  using enum ECharacterParams;
+  auto& model = character.Model();
+  if (!model.IsAlive() || model[Hp] >= model[MaxHp]) return;
+  model.SetParamValue(Hp, std::clamp(model[Hp] + (model[HpRegen] + bonusRate) * deltaTime, 0.0f, model[MaxHp]));
+}
+
+}
+
+void CharacterRegenSystem::Update(float deltaTime) {
+  for (ICharacter* character : _characters.AllCharacters()) {
+    RegenerateHealth(*character, _modifiers.GetParamsModifiers(*character, ECharacterParams::HpRegen), deltaTime);
+  }
+}
+
+void AdventureCharacterRegenSystem::Update(float deltaTime) {
+  if (_world.CurrentState() != WorldState::EWorldState::Battle) return;
+  for (ICharacter* character : _characters.AllCharacters()) RegenerateHealth(*character, 0, deltaTime);
+}
+
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/container.h"
+
+namespace Game::Param::inline Installers {
+
+struct ParamInstaller {
+  void Install(Container& container) const;
+};
+
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "battle/state_machine/state_machine.h"
+
+namespace Game::Systems::AI::StateMachine::inline Interfaces {
+
+/// One state of a fighter's machine: what it tells the animator when it begins and ends.
+struct IState : Interface {
+  virtual void Start(Game::Characters::ICharacter& character) = 0;
+  virtual void Exit(Game::Characters::ICharacter&) {}
+};
+
+}
+
+namespace Game::Systems::AI::StateMachine::inline Controllers {
+
+struct WalkState final : IState {
+  void Start(Game::Characters::ICharacter& character) override;
+};
+
+struct IdleState final : IState {
+  void Start(Game::Characters::ICharacter& character) override;
+};
+
+/// A state that plays a clip once, after which the fighter stands or walks as it did before.
+class OneShotState : public IState {
+ public:
+  explicit OneShotState(IStateMachine& machine) : _machine(machine) {}
+
+ protected:
+  void Play(Game::Characters::ICharacter& character, Game::Characters::EAnimationType animation);
+
+ private:
+  IStateMachine& _machine;
+};
+
+struct AttackState final : OneShotState {
+  using OneShotState::OneShotState;
+  void Start(Game::Characters::ICharacter& character) override;
+};
+
+struct TakeDamageState final : OneShotState {
+  using OneShotState::OneShotState;
+  void Start(Game::Characters::ICharacter& character) override;
+};
+
+struct SkillAttackState final : OneShotState {
+  using OneShotState::OneShotState;
+  void Start(Game::Characters::ICharacter& character) override;
+};
+
+struct DieState final : IState {
+  void Start(Game::Characters::ICharacter& character) override;
+};
+
+struct WinState final : IState {
+  void Start(Game::Characters::ICharacter& character) override;
+};
+
+struct SkillRollState final : IState {
+  void Start(Game::Characters::ICharacter& character) override;
+  void Exit(Game::Characters::ICharacter& character) override;
+};
+
+struct RespawnState final : IState {
+  void Start(Game::Characters::ICharacter& character) override;
+};
+
+}
