@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle_flow/stage_reward/stage_reward_enums.h"
+#include "battle_flow/stage_reward/stage_reward_view.h"
 #include "platform/core/interface.h"
 #include "platform/scene/scene_object.h"
 
