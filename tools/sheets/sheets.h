@@ -7,5 +7,6 @@
 namespace Sheets {
 
 void DrawCharacters(Studio& studio);
+void DrawKit(Studio& studio);
 
 }

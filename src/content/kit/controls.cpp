@@ -1,5 +1,7 @@
 #include "content/kit/controls.h"
 
+#include "content/kit/ornaments.h"
+
 namespace Content::Kit {
 namespace {
 
@@ -72,6 +74,18 @@ Widget<Toggle> Tab(SceneObject& parent, std::string name, std::string key) {
   tab->SetMarks(&Picture(tab, "On", ButtonSprite(Blue)).Object(), &off);
   Caption(ButtonFace(tab), "Label", std::move(key));
   return tab;
+}
+
+Widget<Common::Switch::ToggleSwitchView> Switch(SceneObject& parent, std::string name) {
+  constexpr float TrackWidth = 176, KnobSide = 88;
+  constexpr float Travel = TrackWidth - KnobSide;
+  const auto button = TapArea(parent, std::move(name)).Size(TrackWidth + Gap, TapSize);
+  const auto track = Picture(button, "Track", DiscSprite({WellColor, WellColor})).Size(TrackWidth, 72);
+  Image& light = Picture(track, "Light", DiscSprite(Green));
+  RectTransform& knob = Picture(track, "Knob", DiscSprite(SilverIcon)).Size(KnobSide).Center(-Travel / 2, 0);
+  Animate(light.Object(),
+          [&light, &knob](float) { light.SetColor(Color{}.WithAlpha(knob.AnchoredPosition().x / Travel + 0.5f)); });
+  return Attach<Common::Switch::ToggleSwitchView>(button, Common::Switch::ToggleSwitchParts{button, knob, track});
 }
 
 Widget<InputField> TextField(SceneObject& parent, std::string name, std::string placeholderKey) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/elements.h"
+#include "frame/switch/toggle_switch_view.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
 
@@ -39,6 +40,8 @@ Widget<View<PriceButtonParts>> PriceButton(SceneObject& parent, std::string name
 
 /// A toggle that is lit while it is on. The tabs of one parent form a group.
 Widget<Toggle> Tab(SceneObject& parent, std::string name, std::string key);
+/// The sliding switch of the settings windows; its track turns green as the knob moves to the right.
+Widget<Common::Switch::ToggleSwitchView> Switch(SceneObject& parent, std::string name);
 Widget<InputField> TextField(SceneObject& parent, std::string name, std::string placeholderKey = "");
 
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/sprite_art.h"
 #include "platform/ui/text.h"
 
 namespace Content::Kit {
@@ -97,6 +98,10 @@ class Widget {
     return *this;
   }
 
+  Widget Tint(Gradient letters) const requires std::same_as<T, Text> {
+    _part->SetFootColor(letters.To);
+    return Tint(letters.From);
+  }
   Widget AlignLeft() const requires std::same_as<T, Text> { return With(&TextFormat::Align, ETextAlign::Left); }
   Widget AlignRight() const requires std::same_as<T, Text> { return With(&TextFormat::Align, ETextAlign::Right); }
   Widget AlignTop() const requires std::same_as<T, Text> { return With(&TextFormat::Anchor, ETextAnchor::Top); }

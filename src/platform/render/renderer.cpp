@@ -1,7 +1,10 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
+#include "platform/render/interface_painter.h"
 #include "platform/render/mesh_painter.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scene.h"
@@ -31,10 +34,13 @@ void ClearScreen(Rect viewport, Color background) {
 }
 
 struct Renderer::Painters {
+  explicit Painters(const GameFiles& files) : Canvases(files) {}
+
   MeshPainter Meshes;
+  InterfacePainter Canvases;
 };
 
-Renderer::Renderer(const GameFiles&) : _painters(std::make_unique<Painters>()) {}
+Renderer::Renderer(const GameFiles& files) : _painters(std::make_unique<Painters>(files)) {}
 
 Renderer::~Renderer() = default;
 
@@ -42,8 +48,20 @@ void Renderer::Draw(Scene& scene) {
   const Camera* camera = scene.MainCamera();
   ClearScreen(scene.Screen().Viewport(), camera ? camera->Background : Rgb(0x000000));
   _drawCalls = 0;
+  // Laid out first, as a model may take its place from a rectangle.
+  const std::vector<CanvasLayer> layers = CanvasLayers(scene);
   _painters->Meshes.Gather(scene);
-  DrawWorld(scene, -BeyondEverything, BeyondEverything);
+
+  float drawnFrom = BeyondEverything;
+  for (auto run = layers.begin(); run != layers.end();) {
+    const float distance = run->Distance;
+    const auto next = std::find_if(run, layers.end(), [=](const auto& layer) { return layer.Distance != distance; });
+    const float plane = distance > 0 ? distance : -BeyondEverything;
+    DrawWorld(scene, plane, std::exchange(drawnFrom, plane));
+    _drawCalls += _painters->Canvases.Paint({run, next}, scene.Screen());
+    run = next;
+  }
+  if (drawnFrom > -BeyondEverything) DrawWorld(scene, -BeyondEverything, drawnFrom);
 }
 
 void Renderer::DrawWorld(Scene& scene, float nearest, float farthest) {

@@ -26,6 +26,9 @@ class Text final : public Graphic {
   /// Transparent for none.
   Platform::Color OutlineColor() const { return _outlineColor; }
   void SetOutlineColor(Platform::Color color) { _outlineColor = color; }
+  /// The colour that untagged letters fade to towards their feet, if any.
+  std::optional<Platform::Color> FootColor() const { return _footColor; }
+  void SetFootColor(std::optional<Platform::Color> color) { _footColor = color; }
   /// Whether a list gives it the room its letters need, in place of the size it has.
   void SetSizesItself(bool sizesItself) { _sizesItself = sizesItself; }
 
@@ -42,6 +45,7 @@ class Text final : public Graphic {
   std::string _markup;
   TextFormat _format;
   Platform::Color _outlineColor{0, 0, 0, 1};
+  std::optional<Platform::Color> _footColor;
   bool _sizesItself = false;
   mutable std::optional<RichText> _parsed;
   mutable std::optional<TextLayout> _lines;
