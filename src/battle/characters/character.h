@@ -7,6 +7,7 @@
 #include "platform/core/event.h"
 #include "platform/core/geometry.h"
 #include "platform/core/interface.h"
+#include "platform/scene/scene_object.h"
 #include "progression/character/character.h"
 #include "progression/character/character_view.h"
 
