@@ -125,9 +125,11 @@ void DrawKit(Studio& studio) {
       scene.Instantiate(Content::TitleScreen);
       scene.Instantiate(Content::LicenseLine);
       shoot("title");
-      scene.Instantiate(Content::LoadingOverlay).Show(nullptr, 0.1f);
+      auto& overlay = scene.Instantiate(Content::LoadingOverlay);
+      overlay.Show(nullptr, 0.1f);
       studio.Run(0.2f);
       shoot("loading");
+      overlay.Object().Destroy();
       studio.Clear();
     }
   }

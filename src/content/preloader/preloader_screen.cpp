@@ -19,10 +19,10 @@ Kit::Widget<RectTransform> AddEmblem(SceneObject& parent, float size) {
   Kit::Picture(emblem, "Glow", Kit::GlowSprite(EmberLight.WithAlpha(0.55f))).Size(size * 1.7f);
   const Sprite sword = Kit::Icon("broadsword"_shape);
   Kit::Picture(emblem, "Sword", sword);
-  Kit::Picture(emblem, "Sword", sword).Turned(-90);
-  Kit::Picture(emblem, "Rim", Kit::PanelSprite(Kit::Gold, BoxArt::Round)).Size(size * 0.68f);
-  Kit::Picture(emblem, "Shield", Kit::FrameSprite({Rgb(0x8a2f4a), Rgb(0x2a1c45)}, BoxArt::Round)).Size(size * 0.58f);
-  const auto flame = Kit::Picture(emblem, "Flame", Kit::Icon("flame"_shape, EmberFlame)).Size(size * 0.46f);
+  Kit::Picture(emblem, "Sword", sword).Turned(90);
+  Kit::Picture(emblem, "Rim", Kit::PanelSprite(Kit::Gold, BoxArt::Round)).Size(size * 0.76f);
+  Kit::Picture(emblem, "Shield", Kit::FrameSprite({Rgb(0x8a2f4a), Rgb(0x2a1c45)}, BoxArt::Round)).Size(size * 0.65f);
+  const auto flame = Kit::Picture(emblem, "Flame", Kit::Icon("flame"_shape, EmberFlame)).Size(size * 0.5f);
   Kit::Animate(flame, [flame](float seconds) {
     flame.Object().SetLocalScale({1 + 0.02f * std::sin(seconds * 7), 1 + 0.04f * std::sin(seconds * 5), 1});
   });
@@ -42,7 +42,7 @@ void AddMountains(SceneObject& parent) {
     }
   };
   Kit::Picture(parent, "Dawn", Kit::GlowSprite(EmberLight.WithAlpha(0.75f))).Size(1900, 1100).Bottom(0, -190);
-  addRange(Rgb(0x2b2a5a), {{-470, 640}, {-190, 490}, {210, 520}, {500, 680}});
+  addRange(Rgb(0x2b2a5a), {{-470, 640}, {-190, 490}, {20, 400}, {210, 520}, {500, 680}});
   addRange(Rgb(0x151833), {{-560, 500}, {-270, 390}, {30, 330}, {310, 410}, {600, 480}});
 }
 

@@ -40,6 +40,8 @@ short AdvanceInUnits(char32_t character) {
 
 }
 
-float FontMetrics::Advance(char32_t character) { return AdvanceInUnits(character) / UnitsPerEm; }
+float FontMetrics::Advance(char32_t character) {
+  return AdvanceInUnits(character) / UnitsPerEm + (character == U' ' ? WordSpacing : 0);
+}
 
 }

@@ -1,0 +1,193 @@
+#include "platform/ui/interface_fixture.h"
+
+namespace {
+
+namespace Kit = Content::Kit;
+
+using PointerTest = InterfaceFixture;
+
+const Vector2 ScreenMiddle(540, 960);
+
+TEST_F(PointerTest, AClickNeedsThePressAndTheReleaseOnOneEnabledButton) {
+  Probe(_window, "Back");
+  const auto button = Probe(_window, "Button").Size(200);
+  Kit::Panel(button, "Decoration").Size(100);
+
+  Tap(ScreenMiddle);
+  EXPECT_EQ(TakeClicks(), "Button");
+
+  Point(ScreenMiddle, true);
+  Point({10, 10}, false);
+  button->SetInteractable(false);
+  Tap(ScreenMiddle);
+  button->SetInteractable(true);
+  Point(ScreenMiddle, true);
+  button.Object().Destroy();
+  Step();
+  Point(ScreenMiddle, false);
+  EXPECT_EQ(TakeClicks(), "");
+}
+
+TEST_F(PointerTest, AButtonThatSinksStillTakesAClickOnItsVeryEdge) {
+  Probe(_window, "Button").Size(200)->Sinks = true;
+  Tap(ScreenMiddle + 99.f);
+  EXPECT_EQ(TakeClicks(), "Button");
+}
+
+TEST_F(PointerTest, CanvasesAreHitByDistanceThenOrderThenTree) {
+  Canvas& canvas = *_window.Get<Canvas>();
+  canvas.SetCameraSpace(true);
+  canvas.SetPlaneDistance(10);
+  Canvas& first = Probe(_window, "First").Object().Add<Canvas>(5);
+  Probe(_window, "Second");
+  Tap(ScreenMiddle);
+  first.SetOverrideSorting(true);
+  Tap(ScreenMiddle);
+  EXPECT_EQ(TakeClicks(), "SecondFirst");
+
+  SceneObject& other = NewWindow(1);
+  Probe(other, "Other");
+  Tap(ScreenMiddle);
+  other.Get<Canvas>()->SetCameraSpace(true);
+  other.Get<Canvas>()->SetPlaneDistance(10);
+  Tap(ScreenMiddle);
+  other.Get<Canvas>()->SetPlaneDistance(5);
+  Tap(ScreenMiddle);
+  EXPECT_EQ(TakeClicks(), "OtherFirstOther");
+}
+
+TEST_F(PointerTest, AnInvisibleGroupBlocksUntilItIsToldNotTo) {
+  const auto button = Probe(_window, "Button").Size(200);
+  const auto cover = Kit::Backdrop(NewWindow(1));
+  CanvasGroup& group = cover.Object().Add<CanvasGroup>();
+  group.SetAlpha(0);
+
+  Tap(ScreenMiddle);
+  EXPECT_EQ(TakeClicks(), "");
+  EXPECT_FALSE(_router.VisibleRect(cover));
+  EXPECT_FALSE(_router.PointThatReaches(button));
+
+  group.SetBlocksRaycasts(false);
+  Tap(ScreenMiddle);
+  EXPECT_EQ(TakeClicks(), "Button");
+}
+
+TEST_F(PointerTest, APopupShieldsWhatIsBeneathAndItsEmptySpaceIsBesideThePanel) {
+  Probe(_window, "Beneath");
+  const Kit::PopupFrame popup = Kit::Popup(NewWindow(1), {960, 900});
+  popup.EmptySpace.OnClick.AddListener([this] { _clicks += "Empty"; });
+
+  Tap(ScreenMiddle);
+  EXPECT_EQ(TakeClicks(), "");
+  Tap(_router.PointThatReaches(popup.EmptySpace.Object()).value());
+  EXPECT_EQ(TakeClicks(), "Empty");
+}
+
+TEST_F(PointerTest, TheTabThatComesOnReportsLastAndASecondTapLeavesItOn) {
+  const auto row = Kit::Row(_window, "");
+  const auto left = Kit::Tab(row, "", ""), right = Kit::Tab(row, "", "");
+  left->SetIsOn(true);
+  left->OnValueChanged.AddListener([this](bool isOn) { _clicks += isOn ? "L+" : "L-"; });
+  right->OnValueChanged.AddListener([this](bool isOn) { _clicks += isOn ? "R+" : "R-"; });
+
+  TapOn(right);
+  TapOn(right);
+
+  EXPECT_EQ(TakeClicks(), "L-R+");
+  EXPECT_TRUE(right.Object().Find("On")->ActiveSelf());
+  EXPECT_FALSE(left.Object().Find("On")->ActiveSelf());
+}
+
+TEST_F(PointerTest, AFieldTakesKeysOnlyBetweenATapOnItAndAPressElsewhere) {
+  const auto field = Kit::TextField(_window, "");
+  field->OnEndEdit.AddListener([this](const std::string& text) { _clicks += text; });
+  const auto type = [this](const char* text) {
+    _scene.Input().Type(text);
+    Step();
+  };
+
+  type("early");
+  TapOn(field);
+  type("2.5я");
+  _scene.Input().PressKey(EKey::Backspace);
+  Step();
+  Tap({10, 10});
+  type("late");
+
+  EXPECT_EQ(field->Value(), "2.5");
+  EXPECT_EQ(TakeClicks(), "2.5");
+}
+
+/// Ten rows of 100 in a view 400 high, from y 0 to 400.
+class ScrollTest : public InterfaceFixture {
+ protected:
+  ScrollTest() {
+    for (int i = 0; i < 10; ++i) Probe(_view.Content().Object(), std::to_string(i)).Size(100);
+  }
+
+  float Scrolled() { return _view.Progress() * _view.Range(); }
+  SceneObject& Row(int index) { return *_view.Content().Object().Children().at(index); }
+
+  ScrollRect& _view = Kit::ScrollList(_window, "", 0, 0).Size(400).BottomLeft();
+};
+
+TEST_F(ScrollTest, ADragScrollsAndCancelsTheClickButATrembleDoesNot) {
+  Point({200, 150}, true);
+  Point({200, 158}, true);
+  Point({200, 158}, false);
+  EXPECT_EQ(TakeClicks(), "2");
+  EXPECT_EQ(Scrolled(), 0);
+
+  Point({200, 150}, true);
+  Point({200, 300}, true);
+  Step(30);
+  Point({200, 300}, false);
+  Step(30);
+  EXPECT_EQ(TakeClicks(), "");
+  EXPECT_NEAR(Scrolled(), 150, 0.1f);
+}
+
+TEST_F(ScrollTest, AFlickGlidesOnWhileTimeIsStoppedUntilAPress) {
+  _scene.Time().SetTimeScale(0);
+  for (const float y : {100, 125, 150}) Point({200, y}, true);
+  Point({200, 150}, false);
+  Step(5);
+  Point({200, 150}, true);
+  const float caught = Scrolled();
+  Step(5);
+
+  EXPECT_GT(caught, 100);
+  EXPECT_EQ(Scrolled(), caught);
+}
+
+TEST_F(ScrollTest, RowsOutOfViewCannotBeTappedUntilScrolledIn) {
+  _view.SetVerticalNormalizedPosition(0);
+  Tap({200, 420});
+  EXPECT_EQ(TakeClicks(), "");
+  EXPECT_FALSE(_router.VisibleRect(Row(5)));
+
+  for (const int row : {1, 8}) {
+    _router.ScrollIntoView(Row(row));
+    Tap(_router.PointThatReaches(Row(row)).value());
+  }
+  EXPECT_EQ(TakeClicks(), "18");
+  EXPECT_NEAR(Scrolled(), 500, 0.1f);
+}
+
+TEST_F(ScrollTest, TheWheelStopsAtTheEndsAndAShrinkingListStaysInView) {
+  _scene.Input().MovePointer({200, 200});
+  _scene.Input().TurnWheel(-100);
+  Step();
+  EXPECT_EQ(_view.VerticalNormalizedPosition(), 0);
+
+  for (int row = 2; row < 10; ++row) Row(row).Destroy();
+  Step();
+  Tap({200, 350});
+  EXPECT_EQ(TakeClicks(), "0");
+
+  // Whoever glides to a position must see it arrive, even in a list with nothing to scroll.
+  _view.SetVerticalNormalizedPosition(0.25f);
+  EXPECT_EQ(_view.VerticalNormalizedPosition(), 0.25f);
+}
+
+}
