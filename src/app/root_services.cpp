@@ -2,6 +2,7 @@
 #include "app/scenes.h"
 #include "content/notifications/notifications.h"
 #include "content/preloader/preloader_screen.h"
+#include "content/sounds/sounds.h"
 #include "frame/analytics_controllers/analytics_controllers_installer.h"
 #include "frame/config/asset_config.h"
 #include "frame/config/config_installer.h"
@@ -61,11 +62,8 @@ void InstallRootServices(Container& root, const BuildOptions& options) {
   root.Install(Common::Localization::LocalozationInstaller{});
   root.Install(Common::Localization::LocalizationsInstaller{});
   root.Install(Common::GameSettings::SettingsInstaller{});
-  root.Install(Common::Sound::SoundInstaller{{}, [](SceneObject& object) -> auto& {
-    auto& source = object.Add<AudioSource>();
-    return object.Add<Common::Sound::AudioSourceView>(Common::Sound::AudioSourceParts{source, object.Add<Common::Motion::MotionSound>(source, 1.0f)});
+  root.Install(Common::Sound::SoundInstaller{Content::SoundTable(), Content::SoundSource});
+  InstallOutsideServices(root, options);
 }
-});
-InstallOutsideServices(root, options);
-}
+
 }
