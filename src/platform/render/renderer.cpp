@@ -6,6 +6,7 @@
 
 #include "platform/render/interface_painter.h"
 #include "platform/render/mesh_painter.h"
+#include "platform/render/particle_painter.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scene.h"
 
@@ -37,6 +38,7 @@ struct Renderer::Painters {
   explicit Painters(const GameFiles& files) : Canvases(files) {}
 
   MeshPainter Meshes;
+  ParticlePainter Particles;
   InterfacePainter Canvases;
 };
 
@@ -69,6 +71,7 @@ void Renderer::DrawWorld(Scene& scene, float nearest, float farthest) {
   if (!camera) return;
   const WorldView view{camera->ViewMatrix(), camera->ProjectionMatrix() * camera->ViewMatrix(), nearest, farthest};
   _drawCalls += _painters->Meshes.Paint(view);
+  _drawCalls += _painters->Particles.Paint(scene, view);
 }
 
 }

@@ -1,0 +1,110 @@
+#include "content/effects/shells.h"
+
+#include "content/effects/emitters.h"
+#include "platform/scene/mesh_builder.h"
+#include "platform/scene/mesh_renderer.h"
+
+namespace Content {
+namespace {
+
+using Game::Shells::EShellType;
+
+struct ShellLook {
+  Emitters::Element Colours;
+  float TrailWidth;
+  std::vector<Emitter> Streams;
+  SharedMesh Body;
+};
+
+SharedMesh ArrowMesh() {
+  static const SharedMesh mesh = [] {
+    MeshBuilder arrow;
+    arrow.Cylinder(0xa9703c, {0, 0, -0.75f}, {0, 0, 0.3f}, 0.04f);
+    arrow.Cone(Finish(0xe8f0ff).Shiny(), {0, 0, 0.22f}, {0, 0, 0.62f}, 0.14f);
+    for (const float roll : {0.0f, 90.0f}) {
+      arrow.Within({.Turn = {0, 0, roll}}, [&] {
+        arrow.Extrude(0xff5a4a,
+                      {{0, 0}, {0.17f, -0.16f}, {0.17f, -0.42f}, {0, -0.3f}, {-0.17f, -0.42f}, {-0.17f, -0.16f}}, 0.03f,
+                      {.At = {0, 0, -0.42f}, .Turn = {90, 0, 0}});
+      });
+    }
+    return arrow.Build();
+  }();
+  return mesh;
+}
+
+SharedMesh MeteorMesh() {
+  static const SharedMesh mesh = [] {
+    MeshBuilder meteor;
+    meteor.Sphere(Finish(0xffb52e).Glowing(), {0, 0, 0}, 0.46f);
+    meteor.SetFaceted(true);
+    meteor.SetSides(5);
+    for (const Vector3 side : {Axis::Right, Axis::Up, Axis::Forward}) {
+      for (const float reach : {-0.29f, 0.29f}) meteor.Sphere(Finish(0x6b3a34, 0x3b2026), side * reach, 0.31f);
+    }
+    return meteor.Build();
+  }();
+  return mesh;
+}
+
+ShellLook LookOf(EShellType type) {
+  using namespace Emitters;
+  using Shape = EParticleShape;
+  const auto missile = [](const Element& element, Shape head, Shape wake, float size) {
+    return ShellLook{
+        element,
+        size * 0.75f,
+        {Core(Shape::Glow, element, size * 2.2f), Wake(wake, element, size * 0.9f, 45), Core(head, element, size)}};
+  };
+  switch (type) {
+    case EShellType::Fireball: return missile(Fire, Shape::Disc, Shape::Flame, 0.9f);
+    case EShellType::FireballGreen: return missile(Poison, Shape::Disc, Shape::Flame, 0.9f);
+    case EShellType::BulletFatBlue: return missile(Frost, Shape::Disc, Shape::Shard, 0.8f);
+    case EShellType::BulletFatGreen: return missile(Poison, Shape::Disc, Shape::Puff, 0.8f);
+    case EShellType::BulletSmallPink: return missile(Shadow, Shape::Disc, Shape::Star, 0.6f);
+    case EShellType::NovaMissileSmallFire: return missile(Fire, Shape::Burst, Shape::Streak, 0.7f);
+    case EShellType::NovaMissileSmallGreen: return missile(Poison, Shape::Burst, Shape::Drop, 0.7f);
+    case EShellType::MagicMissileSoftBlue: return missile(Storm, Shape::Star, Shape::Star, 0.85f);
+    case EShellType::Arrow: return {Steel, 0.16f, {}, ArrowMesh()};
+    case EShellType::Meteor:
+      return {Fire, 1.3f, {Core(Shape::Glow, Fire, 2.8f), Wake(Shape::Puff, Fire, 1.15f, 45)}, MeteorMesh()};
+    case EShellType::None: break;
+  }
+  return {};
+}
+
+Template<Game::Shells::ShellView> ShellTemplate(EShellType type) {
+  return [type](SceneObject& root) -> Game::Shells::ShellView& {
+    ShellLook look = LookOf(type);
+    root.SetName(EnumName(type));
+    root.SetActive(false);
+    if (look.Body) root.Add<MeshRenderer>(look.Body).InkWidth = 0.02f;
+    root.Add<ParticleSystem>(std::move(look.Streams)).SetSustained(true);
+    const TrailRenderer::Style trail{0.2f, look.TrailWidth, look.Colours.Main.WithAlpha(0.8f), look.Colours.Dark};
+    return root.Add<Game::Shells::ShellView>(&root.Add<TrailRenderer>(trail));
+  };
+}
+
+}
+
+Game::Shells::ShellSettings ShellTable() {
+  using Common::Sound::ESound;
+  using Effect = Game::Effects::EEffectsType;
+  Game::Shells::ShellSettings settings;
+  const auto add = [&settings](EShellType type, Effect effect, ESound sound, float speed) {
+    settings.Shells[type] = {ShellTemplate(type), effect, sound, speed};
+  };
+  add(EShellType::Fireball, Effect::Explosion, ESound::FireballExplosion, 15);
+  add(EShellType::Arrow, Effect::Hit, ESound::Hit, 24);
+  add(EShellType::Meteor, Effect::ExplosionMeteor, ESound::FireballExplosion, 16);
+  add(EShellType::BulletFatBlue, Effect::ExplosionNovaSmallBlue, ESound::MagicExplosion, 15);
+  add(EShellType::FireballGreen, Effect::ExplosionGreen, ESound::FireballExplosion, 15);
+  add(EShellType::BulletSmallPink, Effect::ExplosionBulletPink, ESound::MagicExplosion, 18);
+  add(EShellType::NovaMissileSmallFire, Effect::Explosion, ESound::MagicFire, 18);
+  add(EShellType::NovaMissileSmallGreen, Effect::ExplosionGreen, ESound::Hit, 16);
+  add(EShellType::MagicMissileSoftBlue, Effect::ExplosionNovaSmallBlue, ESound::MagicExplosion, 17);
+  add(EShellType::BulletFatGreen, Effect::ExplosionGreen, ESound::MagicExplosion, 15);
+  return settings;
+}
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/gl_objects.h"
+#include "platform/render/world_view.h"
+#include "platform/scene/particles.h"
+
+inline namespace Platform {
+
+class Scene;
+class TrailRenderer;
+
+/// Draws every trail and particle of a scene in one call, over the meshes and hidden by those in front of them.
+class ParticlePainter {
+ public:
+  ParticlePainter();
+  ParticlePainter(const ParticlePainter&) = delete;
+  ~ParticlePainter();
+
+  /// Returns the number of draw calls.
+  int Paint(const Scene& scene, const WorldView& view);
+
+ private:
+  struct Corner {
+    Vector3 Position;
+    Vector2 Texture;
+    Color Tint;
+    float Additive;
+  };
+
+  void AddTrail(const TrailRenderer& trail);
+  void AddParticle(const Particle& particle, const SceneObject& owner);
+  void BindAtlas();
+
+  GlProgram _program;
+  GlGeometry _geometry;
+  GLuint _atlas = 0;
+  Vector3 _cameraRight{0}, _cameraUp{0}, _cameraForward{0};
+  std::vector<Particle> _particles;
+  std::vector<Corner> _corners;
+  std::vector<std::uint32_t> _indices;
+};
+
+}
