@@ -1,0 +1,75 @@
+#include "content/arenas/arenas.h"
+
+#include <array>
+#include <map>
+
+#include "content/arenas/battle_stage.h"
+#include "content/arenas/landscape.h"
+#include "platform/scene/mesh_renderer.h"
+
+namespace Content {
+namespace {
+
+using namespace Game::Platforms;
+
+constexpr int FloorVariants = 3;
+
+struct ArenaMeshes {
+  std::array<SharedMesh, FloorVariants> Pieces;
+  SharedMesh Court;
+};
+
+const ArenaMeshes& MeshesOf(EAreaType type) {
+  static std::map<EAreaType, ArenaMeshes> built;
+  ArenaMeshes& meshes = built[type];
+  if (!meshes.Court) {
+    const Landscape landscape = type == EAreaType::Sand ? Desert() : type == EAreaType::Winter ? Snowfield() : Meadow();
+    for (int variant = 0; variant < FloorVariants; ++variant) meshes.Pieces[variant] = FloorPiece(landscape, variant);
+    meshes.Court = PortalCourt(landscape);
+  }
+  return meshes;
+}
+
+PlatformMovementView& LayRoad(SceneObject& root, EAreaType type, Vector3 start, int pieceCount) {
+  root.SetName(EnumName(type) + "Arena");
+  std::vector<PlatformView*> pieces;
+  for (int index = 0; index < pieceCount; ++index) {
+    SceneObject& piece = root.AddChild("Piece");
+    piece.SetLocalPosition(start + Axis::Forward * (FloorPieceLength * static_cast<float>(index)));
+    piece.Add<MeshRenderer>(MeshesOf(type).Pieces[index % FloorVariants]);
+    const PlatformParts ends{piece.AddChild("Start"), piece.AddChild("End")};
+    ends.EndPosition.SetLocalPosition(Axis::Forward * FloorPieceLength);
+    pieces.push_back(&piece.Add<PlatformView>(ends));
+  }
+  return root.Add<PlatformMovementView>(PlatformMovementParts{std::move(pieces)});
+}
+
+PlatformMovementView& ScrollingArena(SceneObject& root, EAreaType type) {
+  // A piece is brought to the front only when its end is 36 units behind the hero; five more must fill the view then.
+  return LayRoad(root, type, {0, 0, -42}, 6);
+}
+
+PlatformMovementView& AdventureArena(SceneObject& root, EAreaType type) {
+  // An Adventure puts its arena at x 1, and the hero walks along x 0.
+  constexpr float RoadMiddle = -1;
+  SceneObject& court = root.AddChild("Court");
+  court.SetLocalPosition({RoadMiddle, 0, PortalLine - 0.3f});
+  court.Add<MeshRenderer>(MeshesOf(type).Court);
+  return LayRoad(root, type, {RoadMiddle, 0, -12}, 3);
+}
+
+PlatformSettings EveryArena(PlatformMovementView& (*build)(SceneObject&, EAreaType)) {
+  PlatformSettings settings;
+  for (const EAreaType type : EnumValues<EAreaType>()) {
+    settings.Platforms[type] = [=](SceneObject& root) -> PlatformMovementView& { return build(root, type); };
+  }
+  return settings;
+}
+
+}
+
+PlatformSettings ScrollingArenas() { return EveryArena(ScrollingArena); }
+
+PlatformSettings AdventureArenas() { return EveryArena(AdventureArena); }
+
+}

@@ -1,0 +1,61 @@
+#include "content/arenas/battle_stage.h"
+
+#include "platform/scene/camera.h"
+#include "platform/scene/scene.h"
+
+namespace Content {
+namespace {
+
+using namespace Game::Characters;
+
+/// The road runs up and to the right.
+const Vector3 BattleCameraAngles{38, -20, 0};
+/// All of the arena lies beyond the canvases, and within the reach of a tap's ray.
+constexpr float BattleCameraDistance = 45;
+
+/// In world units on the screen.
+struct Framing {
+  float Width;
+  /// The middle of the screen, counted from the hero's feet.
+  Vector2 Middle;
+};
+
+constexpr Framing RoadFraming{7.2f, {2.25f, 2.7f}};
+constexpr Framing AdventureFraming{8.2f, {2.8f, 3.35f}};
+
+CharacterSpawnView& SpawnSets(SceneObject& root, float z) {
+  root.SetName("SpawnPoints");
+  root.SetLocalPosition({0, 0, z});
+  std::vector<SpawnData> sets;
+  for (const std::vector<float>& places : {std::vector<float>{0}, {-1.2f, 1.2f}, {-2, 0, 2}}) {
+    SpawnData& set = sets.emplace_back();
+    for (const float x : places) set.SpawnPoints.emplace_back(&root.AddChild("Point"))->SetLocalPosition({x, 0, 0});
+  }
+  return root.Add<CharacterSpawnView>(std::move(sets));
+}
+
+}
+
+void SetUpBattleCamera(Scene& scene, Common::GameMode::EGameType type) {
+  const Framing& framing = type == Common::GameMode::EGameType::Adventure ? AdventureFraming : RoadFraming;
+  SceneObject& object = scene.CreateObject("Camera");
+  object.SetLocalRotation(Euler(BattleCameraAngles));
+  object.SetLocalPosition(object.LocalRotation() * Vector3(framing.Middle, -BattleCameraDistance));
+  Camera& camera = object.Add<Camera>();
+  camera.OrthographicSize = framing.Width / 2 * Screen::ShortestCanvas / Screen::CanvasWidth;
+  camera.Far = 100;
+  camera.Background = Rgb(0x1b1f3b);
+}
+
+CharacterSpawnView& RoadSpawnPoints(SceneObject& root) { return SpawnSets(root, 32); }
+
+CharacterSpawnView& AdventureSpawnPoints(SceneObject& root) { return SpawnSets(root, 7); }
+
+PlayerSpawnView& AdventurePlayerSpawn(SceneObject& root) {
+  root.SetName("PlayerSpawn");
+  // The hero walks ten units in, and so fights at the origin, short of where loot lands.
+  root.SetLocalPosition({0, 0, -10});
+  return root.Add<PlayerSpawnView>(PlayerSpawnParts{root});
+}
+
+}

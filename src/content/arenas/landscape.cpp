@@ -1,0 +1,159 @@
+#include "content/arenas/landscape.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "platform/core/random.h"
+
+namespace Content {
+namespace {
+
+constexpr float TerraceHeight = 0.85f, WaterLevel = -0.4f;
+/// Beyond the edge of the widest view.
+constexpr float FloorHalfWidth = 13;
+constexpr int FloorRows = 48;
+
+/// A line along the road, where one band of the ground meets the next.
+struct GroundLine {
+  float X, Y;
+  /// Lines with the same meander run side by side.
+  float Meander;
+  /// The size of the small, quick bends, which are rounded toward +x when it is positive.
+  float Scallop;
+  /// On its left and on its right.
+  Color Left, Right = Left;
+};
+
+std::vector<GroundLine> GroundLines(const Landscape& land) {
+  const Color shaded = Mix(land.Verge, land.Terrace, 0.9f), lip = Mix(land.Terrace, land.Verge, 0.8f);
+  const Color worn = Mix(land.Road, land.RoadEdge, 0.45f), foam = Mix(land.Shallows, Color(), 0.7f);
+  return {
+      {-FloorHalfWidth, TerraceHeight, 0, 0, land.Terrace},
+      {-6, TerraceHeight, 1, 0, land.Terrace},
+      {-5.05f, TerraceHeight, 1, 0.24f, lip, land.VergeEdge},
+      {-4.95f, TerraceHeight - 0.17f, 1, 0.24f, land.VergeEdge, land.Cliff},
+      {-4.85f, 0.35f, 1, -0.2f, land.Cliff},
+      {-4.7f, 0, 1, 0.16f, land.CliffFoot, Mix(shaded, land.Shadow.WithAlpha(1), 0.2f)},
+      {-3.7f, 0, 1, 0, land.Verge},
+      {-2.68f, 0, 2, 0.17f, land.Verge, land.VergeEdge},
+      {-2.57f, 0, 2, 0.17f, land.VergeEdge, land.RoadEdge},
+      {-2.15f, 0, 2, 0, worn},
+      {-1, 0, 0, 0, land.Road},
+      {1, 0, 0, 0, land.Road},
+      {2.15f, 0, 3, 0, worn},
+      {2.6f, 0, 3, -0.17f, land.RoadEdge, land.VergeEdge},
+      {2.67f, 0, 3, -0.17f, land.VergeEdge, land.Verge},
+      {3.5f, 0, 3, 0, land.Verge},
+      {4.4f, 0, 4, 0.18f, Mix(land.Verge, shaded, 0.6f), land.VergeEdge},
+      {4.47f, -0.12f, 4, 0.18f, land.VergeEdge, land.Cliff},
+      {4.7f, WaterLevel, 4, -0.1f, land.CliffFoot, foam},
+      {4.85f, WaterLevel, 4, 0.1f, foam, land.Shallows},
+      {5.7f, WaterLevel, 4, 0, land.Water},
+      {6.9f, WaterLevel, 4, 0, land.Shallows, land.CliffFoot},
+      {7, 0, 4, -0.18f, land.Cliff, land.Verge},
+      {FloorHalfWidth, 0, 0, 0, land.Terrace},
+  };
+}
+
+Vector3 PointOnLine(const GroundLine& line, int row, int variant) {
+  const float share = static_cast<float>(row) / FloorRows, turn = 2 * std::numbers::pi_v<float> * share;
+  // Whole waves repeat from piece to piece, and the variant's own wave dies away at both ends.
+  const float shared = 0.09f * std::sin(turn + 2.4f * line.Meander) + 0.06f * std::sin(3 * turn + line.Meander);
+  const float own = 0.06f * (1 - std::cos(turn)) * std::sin(2 * turn + 2.1f * (variant + line.Meander));
+  const float scallop = std::abs(std::sin(6 * turn + 0.9f * std::sin(2 * turn + line.Meander)));
+  const float x = line.X + (line.Meander > 0 ? shared + own : 0) + line.Scallop * scallop;
+  // A little too long, so that rounding never opens a crack to the next piece.
+  return {x, line.Y, share * (FloorPieceLength + 0.01f)};
+}
+
+void AddGround(MeshBuilder& floor, const Landscape& land, int variant) {
+  const std::vector<GroundLine> lines = GroundLines(land);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const GroundLine &left = lines[i - 1], &right = lines[i];
+    for (int row = 0; row < FloorRows; ++row) {
+      const Vector3 a = PointOnLine(left, row, variant), b = PointOnLine(left, row + 1, variant);
+      const Vector3 c = PointOnLine(right, row + 1, variant), d = PointOnLine(right, row, variant);
+      floor.Triangle({a, b, c}, {left.Right, left.Right, right.Left});
+      floor.Triangle({a, c, d}, {left.Right, right.Left, right.Left});
+    }
+  }
+}
+
+/// A random place across a strip.
+Vector3 PlaceIn(EStrip strip, Random& random) {
+  switch (strip) {
+    case EStrip::Terrace: return {random.Range(-8.2f, -5.6f), TerraceHeight, 0};
+    case EStrip::LeftVerge: return {random.Range(-4.2f, -3.45f), 0, 0};
+    case EStrip::LeftKerb: return {random.Range(-3.2f, -2.75f), 0, 0};
+    case EStrip::Road: return {random.Range(-2.0f, 2.0f), 0, 0};
+    case EStrip::RightKerb: return {random.Range(2.75f, 3.2f), 0, 0};
+    case EStrip::RightVerge: return {random.Range(3.4f, 4.0f), 0, 0};
+    case EStrip::Water: return {random.Range(5.3f, 6.3f), WaterLevel, 0};
+    case EStrip::FarBank: return {random.Range(7.6f, 9.5f), 0, 0};
+  }
+  return {};
+}
+
+void AddOrnament(MeshBuilder& floor, const Landscape& land, const Ornaments::Ornament& ornament, const Placement& at) {
+  floor.Append(*ornament.Mesh, at);
+  const float height = ornament.Mesh->Max.y * at.Scale.y, radius = ornament.Radius * at.Scale.x;
+  if (height < 0.3f || radius < 0.2f) return;
+  const Vector3 awayFromSun{-0.77f, 0, 0.63f};
+  const float length = std::min(height * 0.2f, 0.45f);
+  floor.SoftDisc(land.Shadow, radius * 1.35f,
+                 {at.At + awayFromSun * length + Axis::Up * 0.03f, {0, -50, 0}, {1, 1, 1 + 0.6f * length / radius}});
+}
+
+void Strew(MeshBuilder& floor, const Landscape& land, int variant) {
+  constexpr int Tries = 6;
+  Random random(variant + 1);
+  std::vector<Vector4> taken;
+  for (const Scatter& scatter : land.Scatters) {
+    for (int slot = 0; slot < scatter.Count; ++slot) {
+      const Ornaments::Ornament& ornament = scatter.Kinds[(slot + variant * scatter.Count) % scatter.Kinds.size()];
+      const float scale = ornament.IsMade ? 1 : random.Range(0.8f, 1.2f), radius = ornament.Radius * scale;
+      for (int attempt = 0; attempt < Tries; ++attempt) {
+        Vector3 place = PlaceIn(scatter.Strip, random);
+        const float share = (static_cast<float>(slot) + random.Value()) / static_cast<float>(scatter.Count);
+        place.z = 0.7f * radius + share * (FloorPieceLength - 1.4f * radius);
+        const auto crowds = [&](Vector4 other) {
+          return glm::distance(Vector3(other), place) < 0.8f * (other.w + radius);
+        };
+        if (std::any_of(taken.begin(), taken.end(), crowds)) continue;
+        taken.emplace_back(place, radius);
+        const float yaw = ornament.IsMade ? random.Range(-8.0f, 8.0f) : random.Range(0.0f, 360.0f);
+        AddOrnament(floor, land, ornament, {place, {0, yaw, 0}, Vector3(scale)});
+        break;
+      }
+    }
+  }
+}
+
+}
+
+SharedMesh FloorPiece(const Landscape& landscape, int variant) {
+  MeshBuilder floor(0.7f);
+  AddGround(floor, landscape, variant);
+  Strew(floor, landscape, variant);
+  return floor.Build();
+}
+
+SharedMesh PortalCourt(const Landscape& landscape) {
+  constexpr int Across = 6, Along = 4;
+  constexpr float Tile = 0.92f, Joint = 0.07f;
+  const Ornaments::Stone& stone = landscape.Masonry;
+  MeshBuilder court(0.7f);
+  Random random(1);
+  court.Box(Mix(stone.Dark, landscape.RoadEdge, 0.4f), {Across * Tile + 0.15f, 0.056f, Along * Tile + 0.15f});
+  for (int x = 0; x < Across; ++x) {
+    for (int z = 0; z < Along; ++z) {
+      const Vector3 place = Vector3(x - (Across - 1) / 2.0f, 0, z - (Along - 1) / 2.0f) * Tile;
+      court.Box(Mix(stone.Light, stone.Dark, random.Range(0.05f, 0.4f)), {Tile - Joint, 0.07f, Tile - Joint},
+                {place, {0, random.Range(-2.0f, 2.0f), 0}});
+    }
+  }
+  for (const float x : {-2.75f, 2.75f}) AddOrnament(court, landscape, Ornaments::Brazier(stone), {{x, 0.01f, 1.9f}});
+  return court.Build();
+}
+
+}
