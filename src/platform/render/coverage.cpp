@@ -128,7 +128,7 @@ Mask VignetteMask() {
   constexpr int Size = 96;
   constexpr float Half = Size / 2.f;
   return SquareMask(Size, [](float x, float y) {
-    return PlainPixel(Smoothed(1 + RoundedSquareDistance(x, y, Half, Half * 0.7f) / (Half * 0.6f)));
+    return PlainPixel(Smoothed(1 + RoundedSquareDistance(x, y, Half, Half * 0.4f) / (Half * 0.42f)));
   });
 }
 
