@@ -1,7 +1,6 @@
 #include "content/settings/settings_body.h"
 
 #include "content/kit/kit.h"
-#include "platform/core/numbers.h"
 #include "platform/scene/scene.h"
 
 namespace Content {
@@ -11,25 +10,6 @@ using Common::GameSettings::ELanguage;
 using Common::GameSettings::ESettingsToggle;
 
 constexpr float SettingsRowHeight = 140;
-constexpr Vector2 SwitchSize{200, Kit::TapSize};
-constexpr float KnobTravel = (SwitchSize.x - SwitchSize.y) / 2;
-
-/// Lights a switch's track as far as its knob has slid toward "on".
-class SwitchLight final : public Component {
- public:
-  SwitchLight(SceneObject& object, Image& light, SceneObject& knob) : Component(object), _light(light), _knob(knob) {
-    UpdateEveryFrame(EFramePhase::Animation);
-  }
-
- private:
-  void OnEnable() override { Update(); }
-  void Update() override {
-    _light.SetColor(Rgb(0xffffff, Fraction(_knob.LocalPosition().x + KnobTravel, 2 * KnobTravel)));
-  }
-
-  Image& _light;
-  SceneObject& _knob;
-};
 
 /// Colours a language's button while the game is shown in that language.
 class LanguageLight final : public Component {
@@ -51,25 +31,13 @@ class LanguageLight final : public Component {
   Subscription _languageChanged;
 };
 
-Common::Switch::ToggleSwitchView& SlidingSwitch(SceneObject& row) {
-  const auto track = Kit::Surface(row, "SwitchButton", Kit::DiscSprite({Kit::WellColor, Kit::WellColor}))
-                         .Size(SwitchSize.x, SwitchSize.y)
-                         .Right(28)
-                         .Tappable();
-  Image& light = Kit::Picture(track, "Light", Kit::DiscSprite(Kit::Green));
-  const auto knob =
-      Kit::Picture(track, "Knob", Kit::DiscSprite(Kit::SilverIcon)).Size(SwitchSize.y).Center(-KnobTravel);
-  track.Object().Add<SwitchLight>(light, knob.Object());
-  return track.Object().Add<Common::Switch::ToggleSwitchView>(Common::Switch::ToggleSwitchParts{track, knob, track});
-}
-
 Common::GameSettings::SettingsToggleView* SwitchRow(SceneObject& rows, ESettingsToggle toggle, Sprite icon,
                                                     std::string key) {
   const auto row = Kit::Card(rows, EnumName(toggle));
   Kit::Picture(row, "Icon", std::move(icon)).Size(88).Left(32);
   Kit::Caption(row, "Name", std::move(key), Kit::ButtonSize).Fill({148, 0, 248, 0}).AlignLeft();
   return &row.Object().Add<Common::GameSettings::SettingsToggleView>(
-      Common::GameSettings::SettingsToggleParts{toggle, SlidingSwitch(row)});
+      Common::GameSettings::SettingsToggleParts{toggle, Kit::Switch(row, "SwitchButton").Right(Kit::Gap)});
 }
 
 // Each language is named in itself, so that a player can find it whatever the game is shown in.
