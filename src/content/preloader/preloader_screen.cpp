@@ -110,10 +110,14 @@ Common::LoadingScreen::LoadingScreenView& LoadingOverlay(SceneObject& root) {
   constexpr int AboveEveryWindow = 1000;
   Kit::WindowRoot(root, "LoadingScreen", AboveEveryWindow);
   Kit::Surface(root, "Backdrop", Kit::BackdropSprite(Rgb(0x2b3263), Kit::EdgeColor));
-  AddEmblem(root, 400).Center(0, 130);
-  Kit::Caption(root, "Caption", "UI/LOADING", Kit::ButtonSize).Size(800, 70).Center(0, -150);
-  AddWaitingDots(root).Center(0, -240);
+  const auto sign = Kit::Attach<CanvasGroup>(Kit::Area(root, "Sign"));
+  AddEmblem(sign, 400).Center(0, 130);
+  Kit::Caption(sign, "Caption", "UI/LOADING", Kit::ButtonSize).Size(800, 70).Center(0, -150);
+  AddWaitingDots(sign).Center(0, -240);
   CanvasGroup& group = root.Add<CanvasGroup>();
+  // The sign waits until the scene behind has all but gone, or the two would show through each other.
+  constexpr float SignAppears = 0.75f;
+  Kit::Animate(sign, [sign, &group](float) { sign->SetAlpha((group.Alpha() - SignAppears) / (1 - SignAppears)); });
   group.SetAlpha(0);
   root.SetActive(false);
   return root.Add<Common::LoadingScreen::LoadingScreenView>(group);
