@@ -1,5 +1,7 @@
 #include "app/game.h"
+#include "app/player_model.h"
 #include "app/scenes.h"
+#include "content/icons/reward_icons.h"
 #include "content/notifications/notifications.h"
 #include "content/preloader/preloader_screen.h"
 #include "content/sounds/sounds.h"
@@ -56,9 +58,10 @@ void InstallRootServices(Container& root, const BuildOptions& options) {
   // Ahead of the player model, whose first task period is drawn from the tasks that a provider has made available.
   InstallConfiguration(root, options);
   root.Install(Common::DataStorage::DataStorageInstaller{});
-  root.Install(Common::Currency::CurrencyInstaller{});
+  root.Install(Common::Currency::CurrencyInstaller{Content::CurrencyIcons()});
   root.Install(Common::ExpCalculator::ExpCalculatorInstaller{});
   root.Install(Common::Level::LevelUpdateInstaller{});
+  InstallPlayerModel(root);
   root.Install(Common::Localization::LocalozationInstaller{});
   root.Install(Common::Localization::LocalizationsInstaller{});
   root.Install(Common::GameSettings::SettingsInstaller{});

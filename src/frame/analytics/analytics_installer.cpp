@@ -12,6 +12,7 @@ void AnalitycsInstaller::Install(Container& container) const {
   container.Bind<AnalyticsSceneController>();
   container.Bind<AnalyticsHelper>();
   container.Bind<AnalyticsSettingsController>();
+  container.Bind<TaskAnalytics>();
 }
 
 }

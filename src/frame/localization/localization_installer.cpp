@@ -15,6 +15,7 @@ void LocalizationsInstaller::Install(Container& container) const {
   container.Bind<LocalizationItemController>();
   container.Bind<LocalizationParamsController>();
   container.Bind<LocalizationRewardController>();
+  container.Bind<LocalizationSkillsController>();
   container.Bind<LocalizationTaskController>();
   container.Bind<LocalizationTimerController>();
 }

@@ -62,6 +62,7 @@ inline namespace Views {
 constexpr float ItemIconInset = 15;
 /// The same for the picture in an empty equipment slot.
 constexpr float PlaceholderIconInset = 25;
+constexpr Color PlaceholderIconColor{0.52f, 0.52f, 0.52f, 1};
 
 struct ItemCellParts {
   Image& Background;

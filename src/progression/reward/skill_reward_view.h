@@ -4,7 +4,7 @@
 
 namespace Common::Reward::inline Views {
 
-/// The cell of skill cards: an ordinary cell inside a card's frame.
+/// The cell of skill cards. It wraps an ordinary cell and passes everything on to it.
 class SkillRewardView final : public Component, public Item::IItemView {
  public:
   SkillRewardView(Platform::SceneObject& object, Item::ItemView& itemView) : Component(object), _cell(itemView) {

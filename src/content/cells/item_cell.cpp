@@ -1,0 +1,33 @@
+#include "content/cells/item_cell.h"
+
+#include "content/cells/scaled_face.h"
+#include "content/cells/skill_cell.h"
+#include "content/kit/elements.h"
+#include "frame/motion/motion_punch_view.h"
+#include "frame/motion/motion_scale_view.h"
+
+namespace Content {
+
+Common::Item::ItemView& ItemCell(SceneObject& root) {
+  using namespace Common::Motion;
+  static const Sprite blank = Kit::WellSprite(28);
+
+  Button& button = Kit::Root(root, "Item").Size(ItemCellSize).Tappable();
+  const auto tile = Kit::Picture(ScaledFace(root, Vector2(ItemCellSize)), "Background", blank);
+  const auto icon = Kit::Picture(tile, "Icon").Between({0.03f, 0.03f}, {0.97f, 0.97f}, Common::Item::ItemIconInset);
+  Text& count = Kit::Label(tile, "Count", "", 34).BottomStrip(7, 44, 14).AlignRight();
+
+  // On different objects, so that a cell can be punched while it grows.
+  auto& scale = root.Add<MotionScaleView>(ScaleSettings{.Duration = 0.25f});
+  auto& punch = tile.Object().Add<MotionPunchView>(PunchSettings{.Vector = Vector3(0.12f), .Duration = 0.3f});
+  return root.Add<Common::Item::ItemView>(Common::Item::ItemCellParts{tile, icon, count, button, icon, scale, punch});
+}
+
+Common::Reward::SkillRewardView& SkillRewardCell(SceneObject& root) {
+  Common::Item::ItemView& cell = ItemCell(root);
+  cell.SetupBackground(SkillFrameSprite());
+  cell.SetupIconSize(Vector2(9), Vector2(-9));
+  return root.Add<Common::Reward::SkillRewardView>(cell);
+}
+
+}
