@@ -24,11 +24,11 @@ void InputPauseController::TogglePause() {
   }
 }
 
-// Closing the pause would restart time under a window that has stopped it, and the result and the revive offer would
-// cover the pause window.
+// Closing the pause would restart time under a window that has stopped it, the revive offer would cover the pause
+// window, and a battle that has ended has withdrawn its pause button for good.
 bool InputPauseController::IsAnotherWindowInCharge() const {
-  return _timeScale.IsPaused() || _windows.IsWindowShown(EUIGameWindow::Result) ||
-         _windows.IsWindowShown(EUIGameWindow::Respawn);
+  return _timeScale.IsPaused() || !_windows.IsWindowShown(EUIGameWindow::PauseButton) ||
+         _windows.IsWindowShown(EUIGameWindow::Respawn) || _windows.IsWindowShown(EUIGameWindow::Shop);
 }
 
 }

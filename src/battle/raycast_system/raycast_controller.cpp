@@ -1,17 +1,10 @@
 #include "battle/raycast_system/raycast_controller.h"
 
-#include "platform/scene/camera.h"
-#include "platform/scene/collider.h"
+#include "battle/raycast_system/pointer_ray.h"
 
 namespace Game::Systems::RaycastSystem::inline Controllers {
 
 using Game::Characters::ICharacter;
-
-namespace {
-
-constexpr float RayLength = 100;
-
-}
 
 ICharacter* RaycastController::Raycast() {
   ICharacter* player = _characters.Player();
@@ -26,8 +19,7 @@ ICharacter* RaycastController::Raycast() {
 }
 
 ICharacter* RaycastController::EnemyUnderPointer() const {
-  const Ray ray = _scene.MainCamera()->ScreenPointToRay(_scene.Input().PointerPosition());
-  const SceneObject* hit = Platform::Raycast(_scene, ray, RayLength);
+  const SceneObject* hit = ObjectUnderPointer(_scene);
   ICharacter* character = hit ? _characters.GetCharacterBySceneObject(*hit) : nullptr;
   return character && _characters.IsAvailable(*character) ? character : nullptr;
 }

@@ -26,7 +26,7 @@ struct PortalSettings {
   /// Places in the world.
   OrderedMap<EPortalSpawnPosition, Vector3> PortalSpawn;
 
-  const Template<PortalView>* GetPortalView(EPortalType type) const { return Portals.Find(type); }
+  const Template<PortalView>& GetPortalView(EPortalType type) const { return Portals.At(type); }
   Vector3 GetPortalPosition(EPortalSpawnPosition position) const { return PortalSpawn.ValueOr(position, Vector3(0)); }
 };
 

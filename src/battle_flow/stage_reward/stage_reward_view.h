@@ -22,9 +22,7 @@ inline namespace Settings {
 struct StageRewardSettings {
   OrderedMap<EStageRewardType, Template<StageRewardView>> RewardDictionary;
 
-  const Template<StageRewardView>* GetStageRewardView(EStageRewardType type) const {
-    return RewardDictionary.Find(type);
-  }
+  const Template<StageRewardView>& GetStageRewardView(EStageRewardType type) const { return RewardDictionary.At(type); }
 };
 
 }

@@ -9,6 +9,8 @@ namespace {
 std::string ParameterText(const AnalyticsValue& value) {
   if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
   if (const int* number = std::get_if<int>(&value)) return std::to_string(*number);
+  if (const float* number = std::get_if<float>(&value)) return NumberText(*number);
+  if (const double* number = std::get_if<double>(&value)) return NumberText(static_cast<float>(*number));
   return std::get<std::string>(value);
 }
 

@@ -11,7 +11,7 @@
 
 inline namespace Platform {
 
-using AnalyticsValue = std::variant<int, bool, std::string>;
+using AnalyticsValue = std::variant<int, bool, float, double, std::string>;
 using AnalyticsParameters = OrderedMap<std::string, AnalyticsValue>;
 
 /// How the game introduces itself to the analytics service.

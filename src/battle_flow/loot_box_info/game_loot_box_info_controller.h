@@ -1,0 +1,55 @@
+#pragma once
+
+#include "battle/ui/ui.h"
+#include "battle_flow/loot_box_info/loot_box_info.h"
+#include "battle_flow/loot_box_info/loot_box_info_game_canvas_view.h"
+#include "frame/data_providers/reward_data.h"
+#include "frame/localization/localization.h"
+#include "frame/panel_animation/panel_animation.h"
+#include "progression/info/info.h"
+#include "progression/reward/reward_settings.h"
+
+namespace Game::LootBoxInfo::inline Controllers {
+
+/// Makes the cells of the loot-box window, which cannot be tapped.
+class GameLootBoxItemsFactory final : public IGameLootBoxItemsFactory {
+ public:
+  GameLootBoxItemsFactory(const Common::Reward::RewardSettings& looks, IGameLootBoxViewsStorage& cells,
+                          const Template<Common::Item::ItemView>& cell)
+      : _looks(looks), _cells(cells), _cell(cell) {}
+
+  void CreateItem(const Common::Reward::RewardData& data, SceneObject& parent) override;
+
+ private:
+  const Common::Reward::RewardSettings& _looks;
+  IGameLootBoxViewsStorage& _cells;
+  const Template<Common::Item::ItemView>& _cell;
+};
+
+/// Shows the contents of a loot box that was tapped in a battle scene.
+class GameLootBoxInfoController final : public IGameLootBoxInfoController {
+ public:
+  GameLootBoxInfoController(LootBoxInfoGameCanvasView& view, Common::Info::ILootBoxInfoHandler& requests,
+                            IGameLootBoxItemsFactory& factory, UI::IUIGameManager& windows,
+                            IGameLootBoxViewsStorage& cells, const Common::Localization::ILocalization& localization,
+                            const Common::DataProviders::ILootBoxDataProvider& boxes,
+                            const Common::Item::LootBoxSettings& looks,
+                            Common::PanelAnimation::IPanelAnimation& panelAnimation);
+
+ private:
+  void Show(const Common::Reward::RewardList& rewards, int lootBox);
+  void ShowBox(int lootBox);
+
+  LootBoxInfoGameCanvasView& _view;
+  IGameLootBoxItemsFactory& _factory;
+  UI::IUIGameManager& _windows;
+  IGameLootBoxViewsStorage& _cells;
+  const Common::Localization::ILocalization& _localization;
+  const Common::DataProviders::ILootBoxDataProvider& _boxes;
+  const Common::Item::LootBoxSettings& _looks;
+  Common::PanelAnimation::IPanelAnimation& _panelAnimation;
+  Common::Reward::LootBoxGrid _grid;
+  Subscriptions _subscriptions;
+};
+
+}

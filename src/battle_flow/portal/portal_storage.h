@@ -1,0 +1,43 @@
+#pragma once
+
+#include "battle_flow/portal/portal.h"
+#include "platform/scene/scene.h"
+
+namespace Game::Portal::inline Controllers {
+
+class PortalStorage final : public IPortalStorage {
+ public:
+  PortalView* GetPortal(EPortalType type) const override { return _portals.ValueOr(type); }
+  void AddPortal(EPortalType type, PortalView& portalView) override;
+  void RemovePortal(EPortalType type) override;
+  PortalView* GetPortalBySceneObject(const SceneObject& object) const override;
+
+ private:
+  OrderedMap<EPortalType, PortalView*> _portals;
+};
+
+class PortalFactory final : public IPortalFactory {
+ public:
+  PortalFactory(const PortalSettings& settings, IPortalStorage& storage, Scene& scene)
+      : _settings(settings), _storage(storage), _scene(scene) {}
+
+  void CreatePortal(EPortalType portalType, EPortalSpawnPosition spawnPosition) override;
+
+ private:
+  const PortalSettings& _settings;
+  IPortalStorage& _storage;
+  Scene& _scene;
+};
+
+class PortalRaycastController final : public IPortalRaycastController {
+ public:
+  PortalRaycastController(const IPortalStorage& storage, Scene& scene) : _storage(storage), _scene(scene) {}
+
+  PortalView* Raycast() const override;
+
+ private:
+  const IPortalStorage& _storage;
+  Scene& _scene;
+};
+
+}

@@ -1,0 +1,35 @@
+#include "battle_flow/result/result_handler.h"
+
+namespace Game::Result::inline Controllers {
+
+using WorldState::EWorldState;
+
+namespace {
+
+constexpr float DeathPause = 2;
+
+}
+
+ResultHandler::ResultHandler(Common::RoutineManager::RoutineManagerController& routines,
+                             WorldState::IWorldStateProxyController& world, Attack::ITakeDamageController& damage)
+    : _world(world) {
+  _died = damage.OnCharacterDie.Subscribe([this, &routines](const Characters::ICharacter& character) {
+    if (!character.IsEnemy()) _delay = routines.StartRoutine(DelayBeforeEnd());
+  });
+  _phaseChanged = world.OnWorldStateUpdate.Subscribe([this](EWorldState phase) {
+    if (phase != EWorldState::EndGame) return;
+    // Hits that are still under way may kill either side, but the outcome stands.
+    _died.End();
+    _delay.Stop();
+    _world.LockChange();
+  });
+}
+
+Routine ResultHandler::DelayBeforeEnd() {
+  _world.LockChange();
+  co_await Seconds{DeathPause};
+  _world.UnlockChange();
+  _world.SetWorldState(EWorldState::Respawn);
+}
+
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "battle/attack/attack.h"
+#include "battle/world_state/world_state.h"
+#include "battle_flow/result/result.h"
+#include "frame/routine_manager/routine_manager_controller.h"
+
+namespace Game::Result::inline Controllers {
+
+/// Holds the battle still when the hero falls, until the revive offer takes over, and for good once it has ended.
+class ResultHandler final : public IEndGameHandler {
+ public:
+  ResultHandler(Common::RoutineManager::RoutineManagerController& routines,
+                WorldState::IWorldStateProxyController& world, Attack::ITakeDamageController& damage);
+
+ private:
+  Routine DelayBeforeEnd();
+
+  WorldState::IWorldStateProxyController& _world;
+  RoutineHandle _delay;
+  Subscription _died;
+  Subscription _phaseChanged;
+};
+
+}

@@ -1,0 +1,13 @@
+#include "battle_flow/result_chest/chest_factory.h"
+
+namespace Game::ResultChest::inline Controllers {
+
+IChestView* ChestFactory::CreateChest() {
+  const auto points = _spawnView.SpawnPoints(1);
+  if (points.empty()) return nullptr;
+  ChestView& chest = points.front()->Instantiate(_chest);
+  chest.Object().SetLocalPosition({0, 0, -6});
+  return &chest;
+}
+
+}

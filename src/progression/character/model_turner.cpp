@@ -1,0 +1,19 @@
+#include "progression/character/model_turner.h"
+
+namespace Common::Character::inline Controllers {
+
+void ModelTurner::Update(SceneObject& model, RectTransform& area, float deltaTime) {
+  constexpr float ReturnSpeed = 100;
+  const Vector2 pointer = _input.PointerPosition();
+  if (_input.PointerDown() && area.ContainsScreenPoint(pointer)) _dragStart = pointer.x;
+  if (!_input.PointerHeld()) _dragStart.reset();
+
+  if (_dragStart) {
+    model.SetLocalRotation(Euler({0, *_dragStart - pointer.x + _restingAngle, 0}));
+  } else {
+    model.SetLocalRotation(RotateTowards(model.LocalRotation(), NoRotation, ReturnSpeed * deltaTime));
+    _restingAngle = EulerAngles(model.LocalRotation()).y;
+  }
+}
+
+}
