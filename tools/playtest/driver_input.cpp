@@ -132,12 +132,13 @@ std::optional<Vector2> Driver::PointToTap(SceneObject& target) {
 
 SceneObject& Driver::WaitToTap(std::string_view path) {
   constexpr int OpeningSteps = StepsPerSecond;
-  Until([this] { return !IsChangingScene(); }, "the scene change to end");
-  for (int step = 0; step < OpeningSteps; ++step) {
+  constexpr int SceneChangeSteps = 10 * StepsPerSecond;
+  for (int step = 0, settled = 0; step < SceneChangeSteps && settled < OpeningSteps; ++step) {
     for (SceneObject* object : FindAll(path)) {
       if (PointToTap(*object)) return *object;
     }
     Step();
+    if (!IsChangingScene()) ++settled;
   }
   throw Failure(Format("{0} cannot be tapped: it is {1}", path, IsShown(path) ? "covered or disabled" : "not shown"));
 }

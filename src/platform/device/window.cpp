@@ -11,6 +11,10 @@
 
 #include "platform/scene/screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 inline namespace Platform {
 namespace {
 
@@ -40,6 +44,10 @@ Window::Window(const std::string& title) {
 }
 
 Window::Window(int width, int height) {
+#ifdef __SANITIZE_ADDRESS__
+  // The graphics driver does not free all it allocates, so leaks are tracked only up to the first picture.
+  __lsan_disable();
+#endif
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !Open("", 1, 1, SDL_WINDOW_HIDDEN, 0)) Fail();
