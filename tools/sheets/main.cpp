@@ -8,6 +8,7 @@
 int main(int count, char** arguments) try {
   const std::map<std::string, void (*)(Sheets::Studio&)> kinds{
       {"characters", Sheets::DrawCharacters},
+      {"portraits", Sheets::DrawPortraits},
       {"kit", Sheets::DrawKit},
   };
   if (count < 3 || !kinds.contains(arguments[1])) {

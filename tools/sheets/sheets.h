@@ -7,6 +7,7 @@
 namespace Sheets {
 
 void DrawCharacters(Studio& studio);
+void DrawPortraits(Studio& studio);
 void DrawKit(Studio& studio);
 
 }

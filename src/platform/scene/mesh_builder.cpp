@@ -373,7 +373,11 @@ void MeshBuilder::Append(const Mesh& mesh, const Placement& placement) {
 }
 
 void MeshBuilder::Within(const Placement& placement, const std::function<void()>& build) {
-  const Matrix outer = std::exchange(_frame, _frame * placement.ToMatrix());
+  InFrame(_frame * placement.ToMatrix(), build);
+}
+
+void MeshBuilder::InFrame(const Matrix& frame, const std::function<void()>& build) {
+  const Matrix outer = std::exchange(_frame, frame);
   build();
   _frame = outer;
 }

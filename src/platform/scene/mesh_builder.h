@@ -81,6 +81,10 @@ class MeshBuilder {
   /// Runs `build` twice, the second time mirrored in x.
   void Mirrored(const std::function<void()>& build);
 
+  /// Where shapes are being placed, and the way to come back there later.
+  const Matrix& Frame() const { return _frame; }
+  void InFrame(const Matrix& frame, const std::function<void()>& build);
+
   /// The bone that moves the shapes added from now on.
   void SetBone(int bone) { _bone = bone; }
   /// A fixed number of sides for round shapes from now on; 0 goes back to choosing by size.

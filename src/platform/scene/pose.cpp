@@ -30,6 +30,12 @@ Pose Pose::Turn(int bone, Vector3 degrees) const {
   return pose;
 }
 
+Pose Pose::TurnTo(int bone, Vector3 degrees) const {
+  Pose pose = *this;
+  pose._bones.at(bone).Degrees = degrees;
+  return pose;
+}
+
 Pose Pose::Scale(int bone, Vector3 factors) const {
   Pose pose = *this;
   pose._bones.at(bone).Factors *= factors;

@@ -26,6 +26,8 @@ class Pose {
   [[nodiscard]] Pose Move(int bone, Vector3 offset) const;
   /// Euler angles in degrees. They blend as numbers, so a key may turn a bone by more than half a circle.
   [[nodiscard]] Pose Turn(int bone, Vector3 degrees) const;
+  /// Replaces the angles where `Turn` adds to them.
+  [[nodiscard]] Pose TurnTo(int bone, Vector3 degrees) const;
   [[nodiscard]] Pose Scale(int bone, Vector3 factors) const;
   [[nodiscard]] Pose BlendedTo(const Pose& other, float share) const;
   /// The same pose with whole circles taken out of its angles.

@@ -1,0 +1,179 @@
+#include "content/characters/characters.h"
+
+#include <algorithm>
+#include <map>
+
+#include "battle/characters/character_animation_event_view.h"
+#include "content/characters/cast.h"
+#include "content/characters/character_graphs.h"
+#include "content/characters/lunge.h"
+#include "content/hub_stage/showpiece.h"
+#include "platform/scene/collider.h"
+#include "platform/scene/contour.h"
+#include "platform/scene/mesh_renderer.h"
+#include "platform/scene/scene_object.h"
+
+namespace Content {
+namespace {
+
+using Common::Character::CharacterParts;
+using Common::Character::CharacterView;
+using Common::Character::ECharacterType;
+using Game::Characters::CharacterAnimationEventView;
+using Game::Effects::EEffectsType;
+
+struct Role {
+  ECharacterType Type;
+  void (*Model)(Figures::Figure&);
+  bool IsHero = false;
+};
+
+constexpr Role Roles[] = {
+    {ECharacterType::Archer, Figures::Archer, true},
+    {ECharacterType::Paladin, Figures::Paladin, true},
+    {ECharacterType::Mage, Figures::Mage, true},
+    {ECharacterType::Warrior, Figures::Warrior, true},
+    {ECharacterType::Warlock, Figures::Warlock, true},
+    {ECharacterType::Roge, Figures::Rogue, true},
+    {ECharacterType::SwordShield05, Figures::RenegadeGuard},
+    {ECharacterType::TwoHandsSword01, Figures::Marauder},
+    {ECharacterType::TwoHandsSword02, Figures::Headsman},
+    {ECharacterType::Beholder, Figures::EvilEye},
+    {ECharacterType::BlackKnight, Figures::BlackKnight},
+    {ECharacterType::ChestMonster, Figures::HungryChest},
+    {ECharacterType::CrabMonster, Figures::Crab},
+    {ECharacterType::FlyingDemon, Figures::WingedDemon},
+    {ECharacterType::LizardWarrior, Figures::LizardWarrior},
+    {ECharacterType::RatAssassin, Figures::RatAssassin},
+    {ECharacterType::Specter, Figures::Specter},
+    {ECharacterType::Werewolf, Figures::Werewolf},
+    {ECharacterType::WormMonster, Figures::Worm},
+    {ECharacterType::Bat, Figures::Bat},
+    {ECharacterType::Dragon, Figures::Dragon},
+    {ECharacterType::EvilMage, Figures::DarkSorcerer},
+    {ECharacterType::Golem, Figures::Golem},
+    {ECharacterType::MonsterPlant, Figures::Snapvine},
+    {ECharacterType::Orc, Figures::Orc},
+    {ECharacterType::Skeleton, Figures::SkeletonSoldier},
+    {ECharacterType::Slime, Figures::Slime},
+    {ECharacterType::Spider, Figures::Spider},
+    {ECharacterType::TurtleShell, Figures::SpikedTurtle},
+};
+
+enum class EUse { Battle, Show };
+
+/// A model on show is seen from much nearer, so it has more sides and a finer line.
+constexpr float BattleDetail = 0.9f, ShowDetail = 1.7f;
+constexpr float BattleInk = 0.026f, ShowInk = 0.016f;
+/// Effects are made for a fighter of the usual size, and grow less than a boss does.
+constexpr float BossEffectScale = 1.4f;
+
+/// What all the characters of one kind share.
+struct Mould {
+  Figures::Manner Manner;
+  SharedMesh Mesh;
+  std::shared_ptr<const AnimatorGraph> Graph;
+  /// Of the trunk and head, without weapons and wings.
+  float Height = 0;
+  float Chest = 0;
+  Vector3 Muzzle{0};
+};
+
+Mould MakeMould(const Role& role, EUse use) {
+  Figures::Figure figure(use == EUse::Battle ? BattleDetail : ShowDetail);
+  role.Model(figure);
+  Mould mould{figure.Manner, figure.Build(),
+              use == EUse::Battle ? FighterGraph(figure.Manner, figure.Bones(), role.IsHero)
+                                  : ShowGraph(figure.Manner, figure.Bones())};
+  for (const MeshVertex& vertex : mould.Mesh->Vertices) {
+    if (vertex.Bone <= Figures::Head || vertex.Bone == Figures::Tail)
+      mould.Height = std::max(mould.Height, vertex.Position.y);
+  }
+  mould.Chest = std::min(mould.Height / 2, 1.0f);
+  const bool spits = figure.Manner.Attack == Figures::EAttack::Spit;
+  mould.Muzzle = {0, spits ? figure.Bones()[Figures::Head].Pivot.y : 1.15f, 0.9f};
+  return mould;
+}
+
+const Mould& MouldOf(const Role& role, EUse use) {
+  static std::map<std::pair<ECharacterType, EUse>, Mould> moulds;
+  const std::pair key(role.Type, use);
+  if (!moulds.contains(key)) moulds.emplace(key, MakeMould(role, use));
+  return moulds.at(key);
+}
+
+SceneObject& AddAnchor(SceneObject& root, std::string name, Vector3 position) {
+  SceneObject& anchor = root.AddChild(std::move(name));
+  anchor.SetLocalPosition(position);
+  return anchor;
+}
+
+CharacterView& AddCharacter(SceneObject& root, const Role& role, const Mould& mould, float ink,
+                            std::string_view attack) {
+  root.SetName(std::string(EnumName(role.Type)));
+  SceneObject& model = root.AddChild("Model");
+  model.Add<MeshRenderer>(mould.Mesh).InkWidth = ink;
+  return root.Add<CharacterView>(CharacterParts{
+      .Animator = model.Add<Animator>(mould.Graph),
+      .ShellSpawnPoint = AddAnchor(root, "ShellSpawnPoint", mould.Muzzle),
+      .TakeDamageTransform = AddAnchor(root, "TakeDamageTransform", {0, mould.Chest, 0}),
+      .DamageTextTransform = AddAnchor(root, "DamageTextTransform", {0, mould.Height + 0.75f, 0}),
+      .HealthBarTransform = AddAnchor(root, "HealthBarTransform", {0, mould.Height + 0.35f, 0}),
+      .Contour = root.Add<Contour>(),
+      .AttackAnimation = mould.Graph->States[mould.Graph->IndexOf(attack)].Clip,
+  });
+}
+
+/// Hands the events of a fighter's clips to the view that the battle listens to.
+class ClipEventRelay final : public Component {
+ public:
+  ClipEventRelay(SceneObject& object, Animator& animator, CharacterAnimationEventView& view)
+      : Component(object),
+        _relay(animator.OnClipEvent.Subscribe([&view](std::string_view name) { view.EndAnimation(name); })) {}
+
+ private:
+  Subscription _relay;
+};
+
+CharacterView& Fighter(SceneObject& root, const Role& role) {
+  const Mould& mould = MouldOf(role, EUse::Battle);
+  CharacterView& view =
+      AddCharacter(root, role, mould, BattleInk * Figures::Manner().Size / mould.Manner.Size, Figures::AttackState);
+  // On the root, because a corpse sinks as deep as its root's scale.
+  root.SetLocalScale(Vector3(mould.Manner.Size));
+  root.Add<Collider>(Vector3(0, mould.Height / 2, 0), Vector3(1.4f, mould.Height, 1));
+  root.Add<ClipEventRelay>(view.Animator, root.Add<CharacterAnimationEventView>());
+
+  SceneObject& model = view.Animator.Object();
+  model.Add<BlobShadow>(mould.Manner.Gait == Figures::EGait::Crawler ? 0.9f : 0.72f);
+  if (!mould.Manner.IsRanged()) {
+    model.Add<Figures::Lunge>(view, role.IsHero ? Figures::HeroTiming : Figures::EnemyTiming);
+  }
+  if (mould.Manner.Size >= Figures::BossSize) {
+    for (const EEffectsType effect : EnumValues<EEffectsType>()) {
+      view.EffectsParams[effect].Scale = Vector3(BossEffectScale / mould.Manner.Size);
+    }
+  }
+  return view;
+}
+
+CharacterView& OnShow(SceneObject& root, const Role& role) {
+  CharacterView& view = AddCharacter(root, role, MouldOf(role, EUse::Show), ShowInk, "Select");
+  // The battle's hero window stops time.
+  view.Animator.UsesUnscaledTime = true;
+  PutOnShow(root, view.Animator.Object());
+  return view;
+}
+
+}
+
+Common::Character::CharactersViewsSettings CharacterViews() {
+  Common::Character::CharactersViewsSettings settings;
+  for (const Role& role : Roles) {
+    settings.CharactersViews[role.Type] = {[&role](SceneObject& root) -> CharacterView& { return Fighter(root, role); },
+                                           [&role](SceneObject& root) -> CharacterView& { return OnShow(root, role); }};
+  }
+  return settings;
+}
+
+}

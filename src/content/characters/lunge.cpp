@@ -1,0 +1,81 @@
+#include "content/characters/lunge.h"
+
+#include <cmath>
+#include <glm/common.hpp>
+#include <limits>
+
+#include "content/characters/character_graphs.h"
+#include "platform/scene/animator.h"
+#include "platform/scene/collider.h"
+#include "platform/scene/scene.h"
+
+namespace Content::Figures {
+namespace {
+
+constexpr float NotAttacking = std::numeric_limits<float>::infinity();
+constexpr float DashSeconds = 0.24f;
+constexpr float LingerSeconds = 0.1f;
+/// In the model's own units: the gap that a weapon spans, the height of the hop back, and the speed of a retreat
+/// from an attack that was cut short.
+constexpr float WeaponReach = 1.05f;
+constexpr float HopHeight = 0.35f;
+constexpr float RetreatSpeed = 22;
+
+}
+
+Lunge::Lunge(SceneObject& model, Common::Character::CharacterView& fighter, AttackTiming timing)
+    : Component(model), _fighter(fighter), _timing(timing), _lastSeconds(NotAttacking) {
+  UpdateEveryFrame(EFramePhase::Animation);
+}
+
+void Lunge::Update() {
+  SceneObject& model = Object();
+  if (_fighter.Animator.State().Name.find(AttackState) == std::string::npos) {
+    _lastSeconds = NotAttacking;
+    MoveTo(MoveTowards(model.LocalPosition(), {}, RetreatSpeed * model.Scene().Time().DeltaTime()));
+    model.SetLocalRotation(NoRotation);
+    return;
+  }
+  const float seconds = _fighter.Animator.StateTime();
+  if (seconds < _lastSeconds) _landingPlace = FindLandingPlace();
+  _lastSeconds = seconds;
+  const float share = ShareOfTheWay(seconds);
+  MoveTo(_landingPlace * share + Axis::Up * (4 * HopHeight * share * (1 - share)));
+  model.SetLocalRotation(Slerp(NoRotation, LookRotation(_landingPlace), share));
+}
+
+// A slash belongs with the model. Lasting effects do not follow anyone, so they stay at the fighter's own place.
+void Lunge::MoveTo(Vector3 place) {
+  using enum Game::Effects::EEffectsType;
+  Object().SetLocalPosition(place);
+  for (const auto slash : {SwordSlashRed, SwordSlashYellow}) {
+    _fighter.EffectsParams[slash].HasOffset = true;
+    _fighter.EffectsParams[slash].Offset = place;
+  }
+}
+
+// The opponent is the living fighter that faces this one and stands nearest to straight ahead of it.
+Vector3 Lunge::FindLandingPlace() const {
+  const SceneObject& root = _fighter.Object();
+  Vector3 place(0);
+  float straightest = 0;
+  for (const auto* other : root.Scene().FindActive<Common::Character::CharacterView>()) {
+    const SceneObject& opponent = other->Object();
+    const Collider* body = opponent.Get<Collider>();
+    if (!body || other->Animator.GetBool("Die") || glm::dot(opponent.Forward(), root.Forward()) >= 0) continue;
+    const Vector3 way = root.InverseTransformPoint(opponent.Position());
+    const Vector3 direction = Normalized(way);
+    if (direction.z <= straightest) continue;
+    straightest = direction.z;
+    const float gap = WeaponReach + body->Size.z / 2 * opponent.WorldScale().z / root.WorldScale().z;
+    place = direction * std::max(0.0f, glm::length(way) - gap);
+  }
+  return place;
+}
+
+float Lunge::ShareOfTheWay(float seconds) const {
+  return glm::smoothstep(_timing.Impact - DashSeconds, _timing.Impact, seconds) -
+         glm::smoothstep(_timing.Impact + LingerSeconds, _timing.Length, seconds);
+}
+
+}
