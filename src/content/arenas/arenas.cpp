@@ -14,29 +14,32 @@ using namespace Game::Platforms;
 
 constexpr int FloorVariants = 3;
 
-struct ArenaMeshes {
+struct ArenaLook {
   std::array<SharedMesh, FloorVariants> Pieces;
   SharedMesh Court;
+  Emitter Weather;
 };
 
-const ArenaMeshes& MeshesOf(EAreaType type) {
-  static std::map<EAreaType, ArenaMeshes> built;
-  ArenaMeshes& meshes = built[type];
-  if (!meshes.Court) {
+const ArenaLook& ArenaLookOf(EAreaType type) {
+  static std::map<EAreaType, ArenaLook> built;
+  ArenaLook& look = built[type];
+  if (!look.Court) {
     const Landscape landscape = type == EAreaType::Sand ? Desert() : type == EAreaType::Winter ? Snowfield() : Meadow();
-    for (int variant = 0; variant < FloorVariants; ++variant) meshes.Pieces[variant] = FloorPiece(landscape, variant);
-    meshes.Court = PortalCourt(landscape);
+    for (int variant = 0; variant < FloorVariants; ++variant) look.Pieces[variant] = FloorPiece(landscape, variant);
+    look.Court = PortalCourt(landscape);
+    look.Weather = Weather(landscape);
   }
-  return meshes;
+  return look;
 }
 
 PlatformMovementView& LayRoad(SceneObject& root, EAreaType type, Vector3 start, int pieceCount) {
   root.SetName(EnumName(type) + "Arena");
+  root.AddChild("Weather").Add<ParticleSystem>(std::vector{ArenaLookOf(type).Weather}).SetSustained(true);
   std::vector<PlatformView*> pieces;
   for (int index = 0; index < pieceCount; ++index) {
     SceneObject& piece = root.AddChild("Piece");
     piece.SetLocalPosition(start + Axis::Forward * (FloorPieceLength * static_cast<float>(index)));
-    piece.Add<MeshRenderer>(MeshesOf(type).Pieces[index % FloorVariants]);
+    piece.Add<MeshRenderer>(ArenaLookOf(type).Pieces[index % FloorVariants]);
     const PlatformParts ends{piece.AddChild("Start"), piece.AddChild("End")};
     ends.EndPosition.SetLocalPosition(Axis::Forward * FloorPieceLength);
     pieces.push_back(&piece.Add<PlatformView>(ends));
@@ -53,8 +56,8 @@ PlatformMovementView& AdventureArena(SceneObject& root, EAreaType type) {
   // An Adventure puts its arena at x 1, and the hero walks along x 0.
   constexpr float RoadMiddle = -1;
   SceneObject& court = root.AddChild("Court");
-  court.SetLocalPosition({RoadMiddle, 0, PortalLine - 0.3f});
-  court.Add<MeshRenderer>(MeshesOf(type).Court);
+  court.SetLocalPosition({RoadMiddle, 0, PortalLine - 0.2f});
+  court.Add<MeshRenderer>(ArenaLookOf(type).Court);
   return LayRoad(root, type, {RoadMiddle, 0, -12}, 3);
 }
 

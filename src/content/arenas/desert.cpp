@@ -125,14 +125,14 @@ Landscape Desert() {
   using enum EStrip;
   const Stone sandstone{Rgb(0xf0d8a8), Rgb(0xbd8f62), Rgb(0xeac273)},
       redRock{Rgb(0xdb8c5a), Rgb(0x9c4c3a), Rgb(0xe8a468)};
-  const Color paving = Rgb(0xdfac7a), joint = Rgb(0xa2603f);
+  const Color paving = Rgb(0xd6ae82), joint = Rgb(0x956244);
   const Ornament palm = Palm(), saguaro = Saguaro(), barrel = BarrelCactus(), rocks = Boulders(redRock, 0.55f),
                  hoodoo = Hoodoo();
   const Ornament scrub = Tuft(Rgb(0xd9c25a), Rgb(0x9a7a34), 0.36f), reeds = Tuft(Rgb(0x9bd65a), Rgb(0x3c9450), 0.5f);
   const std::vector small{scrub, Pebbles(redRock), scrub};
   const std::vector drifts{Ripple(Rgb(0xd4a45c)), Patch(Rgb(0xecca82), 0.42f), Ripple(Rgb(0xd4a45c))};
-  return {.Road = Rgb(0xcc8d5c),
-          .RoadEdge = Rgb(0xaf6c46),
+  return {.Road = Rgb(0xbb8860),
+          .RoadEdge = Rgb(0xa06a4a),
           .Verge = Rgb(0xe6bf72),
           .VergeEdge = Rgb(0xcf9c54),
           .Terrace = Rgb(0xdcaa5e),
@@ -141,6 +141,8 @@ Landscape Desert() {
           .Shallows = Rgb(0x62dcc8),
           .Water = Rgb(0x22aabd),
           .Shadow = Rgb(0x5c2434, 0.32f),
+          .Motes = Rgb(0xffe2b0, 0.7f),
+          .Wind = {1.2f, 0.1f, -0.8f},
           .Masonry = sandstone,
           .Scatters = {
               {LeftKerb, 1, {Lamp(sandstone)}},
@@ -151,7 +153,7 @@ Landscape Desert() {
               {Water, 2, {Boulders(redRock, 0.4f)}},
               {Water, 8, {Ripple(Rgb(0xb4f2e6))}},
               {Road, 7, {Flagstones(paving, joint, 6), Flagstones(paving, joint, 1), Flagstones(paving, joint, 4)}},
-              {Road, 7, {Patch(Rgb(0xc28254), 0.4f), Patch(Rgb(0xd59b64), 0.5f)}},
+              {Road, 7, {Patch(Rgb(0xb17d58), 0.4f), Patch(Rgb(0xc49468), 0.5f)}},
               {Road, 8, {Pebbles({paving, joint})}},
               {LeftKerb, 7, small},
               {RightKerb, 7, small},

@@ -32,8 +32,9 @@ std::vector<GroundLine> GroundLines(const Landscape& land) {
       {-6, TerraceHeight, 1, 0, land.Terrace},
       {-5.05f, TerraceHeight, 1, 0.24f, lip, land.VergeEdge},
       {-4.95f, TerraceHeight - 0.17f, 1, 0.24f, land.VergeEdge, land.Cliff},
-      {-4.85f, 0.35f, 1, -0.2f, land.Cliff},
-      {-4.7f, 0, 1, 0.16f, land.CliffFoot, Mix(shaded, land.Shadow.WithAlpha(1), 0.2f)},
+      {-5, 0.42f, 1, 0.24f, Mix(land.Cliff, land.CliffFoot, 0.5f), Mix(land.Cliff, Color(), 0.15f)},
+      {-4.86f, 0.36f, 1, 0.24f, land.Cliff},
+      {-4.8f, 0, 1, 0.24f, land.CliffFoot, Mix(shaded, land.Shadow.WithAlpha(1), 0.2f)},
       {-3.7f, 0, 1, 0, land.Verge},
       {-2.68f, 0, 2, 0.17f, land.Verge, land.VergeEdge},
       {-2.57f, 0, 2, 0.17f, land.VergeEdge, land.RoadEdge},
@@ -46,8 +47,8 @@ std::vector<GroundLine> GroundLines(const Landscape& land) {
       {3.5f, 0, 3, 0, land.Verge},
       {4.4f, 0, 4, 0.18f, Mix(land.Verge, shaded, 0.6f), land.VergeEdge},
       {4.47f, -0.12f, 4, 0.18f, land.VergeEdge, land.Cliff},
-      {4.7f, WaterLevel, 4, -0.1f, land.CliffFoot, foam},
-      {4.85f, WaterLevel, 4, 0.1f, foam, land.Shallows},
+      {4.58f, WaterLevel, 4, 0.18f, land.CliffFoot, foam},
+      {4.72f, WaterLevel, 4, 0.14f, foam, land.Shallows},
       {5.7f, WaterLevel, 4, 0, land.Water},
       {6.9f, WaterLevel, 4, 0, land.Shallows, land.CliffFoot},
       {7, 0, 4, -0.18f, land.Cliff, land.Verge},
@@ -139,12 +140,12 @@ SharedMesh FloorPiece(const Landscape& landscape, int variant) {
 }
 
 SharedMesh PortalCourt(const Landscape& landscape) {
-  constexpr int Across = 6, Along = 4;
-  constexpr float Tile = 0.92f, Joint = 0.07f;
+  constexpr int Across = 6, Along = 3;
+  constexpr float Tile = 0.88f, Joint = 0.07f;
   const Ornaments::Stone& stone = landscape.Masonry;
   MeshBuilder court(0.7f);
   Random random(1);
-  court.Box(Mix(stone.Dark, landscape.RoadEdge, 0.4f), {Across * Tile + 0.15f, 0.056f, Along * Tile + 0.15f});
+  court.Box(Mix(stone.Dark, landscape.RoadEdge, 0.4f), {Across * Tile + 0.15f, 0.06f, Along * Tile + 0.15f});
   for (int x = 0; x < Across; ++x) {
     for (int z = 0; z < Along; ++z) {
       const Vector3 place = Vector3(x - (Across - 1) / 2.0f, 0, z - (Along - 1) / 2.0f) * Tile;
@@ -152,8 +153,18 @@ SharedMesh PortalCourt(const Landscape& landscape) {
                 {place, {0, random.Range(-2.0f, 2.0f), 0}});
     }
   }
-  for (const float x : {-2.75f, 2.75f}) AddOrnament(court, landscape, Ornaments::Brazier(stone), {{x, 0.01f, 1.9f}});
+
   return court.Build();
+}
+
+Emitter Weather(const Landscape& landscape) {
+  constexpr float Life = 4;
+  // It has begun before the scene does, so the air is never empty.
+  // clang-format off
+  return {.Shape = EParticleShape::Disc, .Rate = 9, .Delay = -Life, .Life = Life, .Size = {0.06f, 0.13f},
+          .From = landscape.Motes, .FadeIn = 0.2f, .FadeOut = 0.2f, .Origin = Vector3(0, 2, 3) - landscape.Wind * (Life / 2),
+          .Directions = {0.6f, 0, 1.2f}, .Radius = {1, 9}, .Speed = {-0.4f, 0.4f}, .Drift = landscape.Wind, .Lift = 0};
+  // clang-format on
 }
 
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/arenas/ornaments.h"
+#include "platform/scene/particles.h"
 
 namespace Content {
 
@@ -24,6 +25,9 @@ struct Landscape {
   Color Cliff, CliffFoot;
   Color Shallows, Water;
   Color Shadow;
+  /// What floats in the air, and which way the wind carries it.
+  Color Motes;
+  Vector3 Wind;
   Ornaments::Stone Masonry;
   /// The earlier take their places first, so the large come before the small.
   std::vector<Scatter> Scatters;
@@ -39,5 +43,7 @@ inline constexpr float FloorPieceLength = 12;
 SharedMesh FloorPiece(const Landscape& landscape, int variant);
 /// The paved place on which an Adventure's portals appear, about the origin.
 SharedMesh PortalCourt(const Landscape& landscape);
+/// Fills the air over the fight.
+Emitter Weather(const Landscape& landscape);
 
 }

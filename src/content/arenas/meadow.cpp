@@ -106,7 +106,7 @@ Landscape Meadow() {
   const std::vector small{grass, Flowers(Rgb(0xffffff)), grass, grass, Flowers(Rgb(0xff9ec8)),
                           grass, Flowers(Rgb(0x9cc4ff))};
   const std::vector lawn{Patch(Rgb(0x72bd50), 0.42f), Patch(Rgb(0x54a548), 0.34f)};
-  return {.Road = Rgb(0xd2ad73),
+  return {.Road = Rgb(0xc9a670),
           .RoadEdge = Rgb(0xb48a55),
           .Verge = Rgb(0x62b24c),
           .VergeEdge = Rgb(0x3c8a3e),
@@ -116,6 +116,8 @@ Landscape Meadow() {
           .Shallows = Rgb(0x5cc8e0),
           .Water = Rgb(0x2f96d6),
           .Shadow = Rgb(0x123a3a, 0.36f),
+          .Motes = Rgb(0xfff08a, 0.8f),
+          .Wind = {0.25f, 0.2f, -0.2f},
           .Masonry = stone,
           .Scatters = {
               {LeftKerb, 1, {Lamp(stone)}},
@@ -126,7 +128,7 @@ Landscape Meadow() {
               {Water, 4, {LilyPads(), LilyPads(), Boulders(stone, 0.4f)}},
               {Water, 6, {Ripple(Rgb(0xa6e6f2))}},
               {Road, 6, {Flagstones(paving, joint, 5), Flagstones(paving, joint, 1), Flagstones(paving, joint, 3)}},
-              {Road, 7, {Patch(Rgb(0xc7a068), 0.4f), Patch(Rgb(0xd9b67e), 0.5f)}},
+              {Road, 7, {Patch(Rgb(0xbf9a66), 0.4f), Patch(Rgb(0xd0af7a), 0.5f)}},
               {Road, 8, {Pebbles({paving, joint})}},
               {LeftVerge, 2, {Toadstools()}},
               {RightKerb, 1, {Toadstools()}},

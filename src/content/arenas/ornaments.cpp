@@ -53,7 +53,7 @@ Ornament Flagstones(Color top, Color edge, int count) {
     const float size = stone == 0 ? 0.31f : random.Range(0.19f, 0.27f), angle = random.Range(0.0f, 360.0f);
     std::vector<float> radii(7);
     for (float& radius : radii) radius = size * random.Range(0.86f, 1.08f);
-    AddBlotch(mesh, Mix(top, edge, random.Range(0.0f, 0.22f)), centre + Axis::Up * 0.034f, radii, angle);
+    AddBlotch(mesh, Mix(top, edge, random.Range(0.0f, 0.22f)), centre + Axis::Up * 0.026f, radii, angle);
     for (float& radius : radii) radius += 0.035f;
     AddBlotch(mesh, edge, centre + Axis::Up * 0.008f, radii, angle);
   }
@@ -159,20 +159,6 @@ Ornament Lamp(const Stone& stone) {
   mesh.SetSides(10);
   mesh.SoftDisc(Rgb(0xffc247, 0.3f), 0.6f, {{0.14f, 1.66f, -0.39f}, {-52, -20, 0}});
   return {mesh.Build(), 0.36f, true};
-}
-
-Ornament Brazier(const Stone& stone) {
-  MeshBuilder mesh(Detail);
-  mesh.SetFaceted(true);
-  mesh.SetSides(8);
-  mesh.Lathe({stone.Light, stone.Dark}, {{0.42f, 0}, {0.4f, 0.2f}, {0.26f, 0.3f}, {0.22f, 1.1f}, {0.32f, 1.2f}});
-  mesh.Lathe(Iron, {{0.2f, 1.15f}, {0.46f, 1.42f}, {0.46f, 1.5f}, {0.38f, 1.5f}, {0, 1.4f}});
-  mesh.SetSides(5);
-  for (int coal = 0; coal < 4; ++coal) {
-    const Vector3 base = (coal == 0 ? Vector3(0) : Outward(120.0f * coal) * 0.2f) + Axis::Up * 1.42f;
-    mesh.Lathe(Ember, {{0.1f, 0}, {0.18f, 0.14f}, {0, coal == 0 ? 0.7f : 0.42f}}, {base});
-  }
-  return {mesh.Build(), 0.42f, true};
 }
 
 }

@@ -34,6 +34,5 @@ Ornament RuinedWall(const Stone& stone);
 Ornament Fence(Color wood, Color top);
 /// One of the ember lamps that give the road its name.
 Ornament Lamp(const Stone& stone);
-Ornament Brazier(const Stone& stone);
 
 }

@@ -5,7 +5,7 @@ namespace {
 
 using Ornaments::Ornament;
 
-const Finish FreshSnow(0xf2f6fc, 0xc4d6f0);
+const Finish FreshSnow(0xe2ecfa, 0xa2bce8);
 const Finish WetWood(0x7d5540, 0x533630);
 
 Ornament Fir(const Finish& needles, int tiers) {
@@ -88,23 +88,25 @@ Landscape Snowfield() {
   using namespace Ornaments;
   using enum EStrip;
   const Stone stone{Rgb(0x9ca6c4), Rgb(0x5a6088), Rgb(0xe4ecf8)};
-  const Color paving = Rgb(0xb2bcd4), joint = Rgb(0x76809f);
+  const Color paving = Rgb(0xa8b6d6), joint = Rgb(0x6a79a2);
   const Ornament tall = Fir({0x2f9a78, 0x175a56}, 4), fir = Fir({0x3aa878, 0x1c6658}, 3),
                  sapling = Fir({0x48b47c, 0x22725c}, 1);
   const Ornament ice = IceCrystals(), drift = Snowdrift(), rocks = Boulders(stone, 0.55f);
   const Ornament straw = Tuft(Rgb(0xc9b48a), Rgb(0x80705e), 0.3f);
   const std::vector small{straw, Pebbles(stone), straw};
-  const std::vector crust{Patch(Rgb(0xc8d8f0), 0.4f), Ripple(Rgb(0xbccfec))};
-  return {.Road = Rgb(0x9ea9c6),
-          .RoadEdge = Rgb(0x7f8cb2),
-          .Verge = Rgb(0xdbe5f3),
-          .VergeEdge = Rgb(0xb2c8ea),
-          .Terrace = Rgb(0xc6d7ef),
+  const std::vector crust{Patch(Rgb(0xbed2f0), 0.4f), Ripple(Rgb(0xb0c7ec))};
+  return {.Road = Rgb(0x8fa0c6),
+          .RoadEdge = Rgb(0x7082b2),
+          .Verge = Rgb(0xcfdef2),
+          .VergeEdge = Rgb(0xa4bee8),
+          .Terrace = Rgb(0xbad0ee),
           .Cliff = Rgb(0x7482ae),
           .CliffFoot = Rgb(0x4c5482),
           .Shallows = Rgb(0x74c4ea),
           .Water = Rgb(0x3578c8),
           .Shadow = Rgb(0x2a3c8c, 0.3f),
+          .Motes = Rgb(0xffffff),
+          .Wind = {0.3f, -0.9f, -0.3f},
           .Masonry = stone,
           .Scatters = {
               {LeftKerb, 1, {Lamp(stone)}},
@@ -115,7 +117,7 @@ Landscape Snowfield() {
               {Water, 5, {IceFloe()}},
               {Water, 5, {Ripple(Rgb(0xaadcf4))}},
               {Road, 7, {Flagstones(paving, joint, 5), Flagstones(paving, joint, 1), Flagstones(paving, joint, 4)}},
-              {Road, 8, {Patch(Rgb(0x95a0c0), 0.4f), Patch(Rgb(0xc4d2e8), 0.36f), Patch(Rgb(0xa8b4d0), 0.5f)}},
+              {Road, 8, {Patch(Rgb(0x8697c0), 0.4f), Patch(Rgb(0xb8cae8), 0.36f), Patch(Rgb(0x9aabd0), 0.5f)}},
               {Road, 6, {Pebbles({paving, joint})}},
               {LeftKerb, 3, {drift}},
               {RightKerb, 3, {drift}},

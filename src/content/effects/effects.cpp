@@ -15,7 +15,7 @@ std::vector<Emitter> EmittersOf(EEffectsType type) {
   using namespace Emitters;
   using Shape = EParticleShape;
   const auto aura = [](const Element& element, Shape mote) {
-    return std::vector{RuneCircle(element, 2.9f), Ripples(element, 4.4f), Rising(mote, element, 7, 0.36f)};
+    return std::vector{RuneCircle(element, 2.9f), Ripples(element, 4.4f), Rising(mote, element, 7, 0.46f)};
   };
   const auto cut = [](const Element& element, float side) {
     return std::vector{Slash(element, 10 * side, -330 * side), After(0.05f, Impact(element, 1.2f)),
@@ -24,28 +24,29 @@ std::vector<Emitter> EmittersOf(EEffectsType type) {
   switch (type) {
     case EEffectsType::Hit: return {Sparks(Steel, 7, 1), Impact(Steel, 1.5f)};
     case EEffectsType::Explosion:
-      return {Smoke(4, 1), Flash(Fire, 3), Billows(Fire, 9, 1), Sparks(Fire, 9, 1.7f), Impact(Fire, 2)};
+      return {Smoke(4, 1),       Flash(Fire, 3),        Billows(Fire, 9, 1),
+              Blaze(Fire, 5, 1), Sparks(Fire, 9, 1.7f), Impact(Fire, 2)};
     case EEffectsType::ExplosionMeteor:
-      return {Scorch(2.8f),      GroundWave(Fire, 5.2f),  Smoke(6, 1.4f),
-              Flash(Fire, 4.2f), Billows(Fire, 13, 1.4f), Sparks(Fire, 14, 2.4f),
-              Impact(Fire, 3)};
-    case EEffectsType::Burning: return {Halo(Fire, 2.4f), Flames(Fire), Rising(Shape::Disc, Fire, 7, 0.13f)};
+      return {Scorch(2.8f),         GroundWave(Fire, 5.2f), Smoke(6, 1.4f), Flash(Fire, 4.2f), Billows(Fire, 13, 1.4f),
+              Blaze(Fire, 7, 1.4f), Sparks(Fire, 14, 2.4f), Impact(Fire, 3)};
+    case EEffectsType::Burning:
+      return {Halo(Fire, 2.4f), Flames(Fire), FlameHearts(Fire), Rising(Shape::Disc, Fire, 7, 0.13f)};
     case EEffectsType::NovaFire:
       return {GroundWave(Fire, 4.8f), Flash(Fire, 2.6f), Nova(Shape::Flame, Fire, 1.8f), Sparks(Fire, 8, 1.5f)};
     case EEffectsType::Bleeding: return {Impact(Blood, 1.3f), Splash(Blood, 8), Drips(Blood)};
     case EEffectsType::CloudExplosionGreen:
-      return {GroundWave(Poison, 3.2f), Fumes(Poison), Billows(Poison, 9, 1.05f),
+      return {GroundWave(Poison, 3.2f), Fumes(Poison), Billows(Poison, 7, 1.05f), Blaze(Poison, 4, 1),
               Rising(Shape::Bubble, Poison, 12, 0.35f)};
     case EEffectsType::CloudExplosionGreenSkull:
-      return {Fumes(Poison), Billows(Poison, 6, 0.85f), Rising(Shape::Skull, Poison, 2, 0.55f),
+      return {Fumes(Poison), Billows(Poison, 6, 0.85f), Rising(Shape::Skull, Poison, 2, 0.75f),
               Emblem(Shape::Skull, Poison)};
     case EEffectsType::MagicBuffBlue:
-      return {GroundWave(Frost, 3), Pillar(Frost, 2), Rising(Shape::Chevron, Frost, 15, 0.55f)};
+      return {GroundWave(Frost, 3), Pillar(Frost, 2), Rising(Shape::Chevron, Frost, 15, 0.68f)};
     case EEffectsType::MagicBuffGreen:
-      return {GroundWave(Healing, 3), Pillar(Healing, 2), Rising(Shape::Plus, Healing, 15, 0.46f)};
+      return {GroundWave(Healing, 3), Pillar(Healing, 2), Rising(Shape::Plus, Healing, 15, 0.58f)};
     case EEffectsType::MagicEnchantYellow:
-      return {RuneCircle(Holy, 2.2f), Pillar(Holy, 2), Rising(Shape::Chevron, Holy, 5, 0.48f),
-              Circling(Shape::Star, Holy, 6, 0.55f)};
+      return {RuneCircle(Holy, 2.4f), Pillar(Holy, 2), Rising(Shape::Chevron, Holy, 6, 0.62f),
+              Circling(Shape::Star, Holy, 6, 0.7f)};
     case EEffectsType::LightningStrike:
       return {Scorch(1.6f),          GroundWave(Storm, 3),    Flash(Storm, 3.2f), Bolt(Storm, 1.3f, 0),
               Bolt(Storm, 1, 0.17f), Sparks(Storm, 10, 1.5f), Impact(Storm, 1.8f)};

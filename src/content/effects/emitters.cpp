@@ -36,8 +36,8 @@ Emitter Flash(const Element& element, float size) {
 }
 
 Emitter Impact(const Element& element, float size) {
-  return {.Shape = Burst, .Life = 0.18f, .Size = size * 0.45f, .Growth = 2.2f, .From = element.Light,
-          .To = element.Main, .Angle = AnyAngle};
+  return {.Shape = Burst, .Life = 0.18f, .Size = size * 0.45f, .Growth = 2.2f,
+          .From = Mix(element.Light, element.Main, 0.6f), .To = element.Main, .Angle = AnyAngle};
 }
 
 Emitter Shockwave(const Element& element, float size) {
@@ -47,7 +47,7 @@ Emitter Shockwave(const Element& element, float size) {
 
 Emitter GroundWave(const Element& element, float size) {
   return LaidOnGround({.Shape = Ring, .Life = 0.6f, .Size = size / 5, .Growth = 5, .From = element.Main,
-                       .To = element.Dark, .FadeOut = 0.6f});
+                       .To = element.Light, .FadeOut = 0.6f});
 }
 
 Emitter Scorch(float size) {
@@ -56,33 +56,41 @@ Emitter Scorch(float size) {
 }
 
 Emitter Sparks(const Element& element, int count, float reach) {
-  return {.Shape = Streak, .Facing = Face::Flight, .Count = count, .Life = {0.25f, 0.45f}, .Size = {0.16f, 0.24f},
-          .Growth = 0.55f, .Stretch = 3.2f, .From = element.Light, .To = element.Main, .Radius = 0.25f,
+  return {.Shape = Streak, .Facing = Face::Flight, .Count = count, .Life = {0.3f, 0.48f}, .Size = {0.24f, 0.34f},
+          .Growth = 0.55f, .Stretch = 2.6f, .From = element.Main, .To = element.Dark, .Radius = 0.25f,
           .Speed = Around(reach * 6), .Drag = 5.5f, .Gravity = 2};
 }
 
 Emitter Splinters(const Element& element, int count, float reach) {
-  return {.Shape = Shard, .Facing = Face::Flight, .Count = count, .Life = {0.4f, 0.6f}, .Size = {0.4f, 0.68f},
-          .Growth = 0.7f, .From = element.Light, .To = element.Main, .Radius = 0.2f, .Speed = Around(reach * 5),
+  return {.Shape = Shard, .Facing = Face::Flight, .Count = count, .Life = {0.4f, 0.6f}, .Size = {0.55f, 0.85f},
+          .Growth = 0.7f, .From = element.Main, .Radius = 0.2f, .Speed = Around(reach * 5),
           .Drag = 5, .Gravity = 3};
 }
 
 Emitter Splash(const Element& element, int count) {
-  return {.Shape = Drop, .Facing = Face::Flight, .Count = count, .Life = {0.4f, 0.6f}, .Size = {0.22f, 0.38f},
+  return {.Shape = Drop, .Facing = Face::Flight, .Count = count, .Life = {0.4f, 0.6f}, .Size = {0.3f, 0.48f},
           .From = element.Main, .To = element.Dark, .FadeOut = 0.2f, .Radius = 0.2f, .Speed = {1.8f, 3.2f}, .Drag = 1,
           .Drift = {0, 2.4f, 0}, .Gravity = 13};
 }
 
 Emitter Twinkles(const Element& element, int count, float reach) {
-  return {.Shape = Star, .Count = count, .Life = {0.45f, 0.8f}, .Size = {0.4f, 0.7f}, .Growth = 0.45f,
-          .From = element.Light, .To = element.Main, .Spin = {-140, 140}, .Radius = 0.2f, .Speed = Around(reach * 5),
+  return {.Shape = Star, .Count = count, .Life = {0.45f, 0.8f}, .Size = {0.6f, 0.95f}, .Growth = 0.5f,
+          .From = element.Main, .Spin = {-140, 140}, .Radius = 0.2f, .Speed = Around(reach * 5),
           .Drag = 5, .Drift = {0, 0.4f, 0}};
 }
 
 Emitter Billows(const Element& element, int count, float reach) {
   return {.Shape = Puff, .Count = count, .Life = {0.38f, 0.62f}, .Size = Around(reach * 0.55f), .Growth = 1.9f,
-          .From = element.Light, .To = element.Dark, .Angle = {-30, 30}, .Spin = {-60, 60}, .Radius = 0.1f,
+          .From = element.Main, .To = element.Dark, .Angle = {-30, 30}, .Spin = {-60, 60}, .Radius = 0.1f,
           .Speed = {reach * 2.5f, reach * 6}, .Drag = 6.5f, .Drift = {0, 0.8f, 0}};
+}
+
+Emitter Blaze(const Element& element, int count, float reach) {
+  Emitter blaze = Billows(element, count, reach * 0.75f);
+  blaze.From = element.Light;
+  blaze.To = Mix(element.Light, element.Main, 0.6f);
+  blaze.Life = {0.3f, 0.45f};
+  return blaze;
 }
 
 Emitter Smoke(int count, float reach) {
@@ -92,14 +100,14 @@ Emitter Smoke(int count, float reach) {
 }
 
 Emitter Nova(EParticleShape shape, const Element& element, float reach) {
-  return {.Shape = shape, .Count = 21, .Life = {0.5f, 0.7f}, .Size = {0.55f, 0.8f}, .Growth = 1.4f,
-          .From = element.Light, .To = Mix(element.Main, element.Dark, 0.5f), .Angle = {-14, 14}, .OnGround = true,
+  return {.Shape = shape, .Count = 21, .Life = {0.5f, 0.7f}, .Size = {0.6f, 0.9f}, .Growth = 1.45f,
+          .From = element.Main, .To = Mix(element.Main, element.Dark, 0.7f), .Angle = {-14, 14}, .OnGround = true,
           .Origin = {0, 0.45f, 0}, .Directions = Level, .Radius = 0.4f, .Speed = {reach * 4.3f, reach * 4.8f},
           .Drag = 5, .Lift = 0.4f};
 }
 
 Emitter Slash(const Element& element, float angle, float spin) {
-  return {.Shape = EParticleShape::Slash, .Life = 0.3f, .Size = 2.1f, .Growth = 1.3f, .Stretch = 0.7f,
+  return {.Shape = EParticleShape::Slash, .Life = 0.36f, .Size = 2.3f, .Growth = 1.3f, .Stretch = 0.7f,
           .From = element.Main, .To = element.Dark, .FadeIn = 0.08f, .Angle = angle, .Spin = spin,
           .Origin = {0, -0.4f, 0}, .Lift = 1.6f};
 }
@@ -118,8 +126,8 @@ Emitter Bolt(const Element& element, float width, float delay) {
 }
 
 Emitter Pillar(const Element& element, float width) {
-  return {.Shape = Beam, .Life = 0.75f, .Size = width, .Stretch = 3.8f / width, .From = element.Main.WithAlpha(0.6f),
-          .Additive = 0.5f, .FadeIn = 0.15f, .FadeOut = 0.7f, .OnGround = true, .Origin = {0, 1.9f, 0}};
+  return {.Shape = Beam, .Life = 0.75f, .Size = width, .Stretch = 3.8f / width, .From = element.Main.WithAlpha(0.55f),
+          .Additive = 0.15f, .FadeIn = 0.15f, .FadeOut = 0.7f, .OnGround = true, .Origin = {0, 1.9f, 0}};
 }
 
 Emitter Emblem(EParticleShape shape, const Element& element) {
@@ -128,9 +136,19 @@ Emitter Emblem(EParticleShape shape, const Element& element) {
 }
 
 Emitter Flames(const Element& element) {
-  return {.Shape = Flame, .Rate = 20, .Life = {0.45f, 0.7f}, .Size = {0.8f, 1.15f}, .Growth = 0.5f,
-          .From = Mix(element.Light, element.Main, 0.5f), .To = element.Dark, .FadeIn = 0.12f, .Angle = {-12, 12},
-          .Origin = {0, -0.45f, 0}, .Radius = {0.35f, 0.65f}, .Drift = {0, 1.2f, 0}, .Gravity = -2.5f, .Lift = 0.7f};
+  return {.Shape = Flame, .Rate = 18, .Life = {0.5f, 0.8f}, .Size = {1.05f, 1.45f}, .Growth = 0.5f,
+          .From = element.Main, .To = element.Dark, .FadeIn = 0.12f, .Angle = {-12, 12},
+          .Origin = {0, -0.45f, 0}, .Directions = {1, 0.4f, 1}, .Radius = {0.45f, 0.75f}, .Drift = {0, 1.3f, 0},
+          .Gravity = -2.5f, .Lift = 0.7f};
+}
+
+Emitter FlameHearts(const Element& element) {
+  Emitter hearts = Flames(element);
+  hearts.Rate = 9;
+  hearts.Size = {0.6f, 0.85f};
+  hearts.From = element.Light;
+  hearts.To = element.Main;
+  return hearts;
 }
 
 Emitter Fumes(const Element& element) {
@@ -149,7 +167,7 @@ Emitter Drips(const Element& element) {
 
 Emitter Rising(EParticleShape shape, const Element& element, float rate, float size) {
   return {.Shape = shape, .Rate = rate, .Life = {0.7f, 0.95f}, .Size = Around(size), .From = element.Main,
-          .To = Mix(element.Main, element.Light, 0.6f), .FadeIn = 0.15f, .OnGround = true, .Origin = {0, 0.4f, 0},
+          .FadeIn = 0.15f, .FadeOut = 0.3f, .OnGround = true, .Origin = {0, 0.4f, 0},
           .Directions = Level, .Radius = {0.6f, 0.9f}, .Drift = {0, 1.6f, 0}, .Gravity = -1.5f, .Lift = 0.5f};
 }
 
@@ -160,8 +178,8 @@ Emitter Circling(EParticleShape shape, const Element& element, float rate, float
 }
 
 Emitter Glitter(const Element& element) {
-  return {.Shape = Star, .Rate = 16, .Life = {0.45f, 0.7f}, .Size = {0.2f, 0.32f}, .Growth = 2.3f,
-          .From = element.Main, .To = element.Light, .FadeIn = 0.15f, .Spin = {-70, 70}, .Directions = {1, 1.3f, 1},
+  return {.Shape = Star, .Rate = 16, .Life = {0.45f, 0.7f}, .Size = {0.25f, 0.38f}, .Growth = 2.3f,
+          .From = element.Main, .FadeIn = 0.15f, .Spin = {-70, 70}, .Directions = {1, 1.3f, 1},
           .Radius = {0.55f, 1}, .Drift = {0, 0.5f, 0}};
 }
 
@@ -198,11 +216,18 @@ Emitter Core(EParticleShape shape, const Element& element, float size) {
           .Lift = isGlow ? 0 : 0.4f};
 }
 
+Emitter Heart(const Element& element, float size) {
+  Emitter heart = Core(Disc, element, size);
+  heart.From = element.Light;
+  return heart;
+}
+
 Emitter Wake(EParticleShape shape, const Element& element, float size, float rate) {
   return {.Shape = shape, .Facing = shape == Puff || shape == Star ? Face::Camera : Face::Flight, .Rate = rate,
-          .Life = {0.18f, 0.3f}, .Size = {0.8f * size, size}, .Growth = 0.45f,
-          .From = Mix(element.Light, element.Main, 0.4f), .To = element.Dark, .Radius = size * 0.12f,
-          .Speed = {0.3f, 1}, .Drift = {0, 0, -6}, .Lift = 0.2f};
+          .Life = {0.22f, 0.36f}, .Size = {0.9f * size, 1.3f * size}, .Growth = 0.45f,
+          .From = Mix(element.Light, element.Main, 0.4f), .To = element.Main, .Origin = {0, 0, -0.5f * size},
+          .Radius = size * 0.15f,
+          .Speed = {0.3f, 1}, .Drift = {0, 0, -6}, .Lift = -0.4f};
 }
 
 // clang-format on

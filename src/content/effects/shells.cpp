@@ -51,10 +51,10 @@ ShellLook LookOf(EShellType type) {
   using namespace Emitters;
   using Shape = EParticleShape;
   const auto missile = [](const Element& element, Shape head, Shape wake, float size) {
-    return ShellLook{
-        element,
-        size * 0.75f,
-        {Core(Shape::Glow, element, size * 2.2f), Wake(wake, element, size * 0.9f, 45), Core(head, element, size)}};
+    return ShellLook{element,
+                     size * 0.75f,
+                     {Core(Shape::Glow, element, size * 1.9f), Wake(wake, element, size * 0.9f, 45),
+                      Core(head, element, size), Heart(element, size * (head == Shape::Disc ? 0.68f : 0.4f))}};
   };
   switch (type) {
     case EShellType::Fireball: return missile(Fire, Shape::Disc, Shape::Flame, 0.9f);
@@ -67,7 +67,7 @@ ShellLook LookOf(EShellType type) {
     case EShellType::MagicMissileSoftBlue: return missile(Storm, Shape::Star, Shape::Star, 0.85f);
     case EShellType::Arrow: return {Steel, 0.16f, {}, ArrowMesh()};
     case EShellType::Meteor:
-      return {Fire, 1.3f, {Core(Shape::Glow, Fire, 2.8f), Wake(Shape::Puff, Fire, 1.15f, 45)}, MeteorMesh()};
+      return {Fire, 1.3f, {Core(Shape::Glow, Fire, 2.8f), Wake(Shape::Puff, Fire, 1, 45)}, MeteorMesh()};
     case EShellType::None: break;
   }
   return {};

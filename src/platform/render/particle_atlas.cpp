@@ -26,10 +26,11 @@ float Ramp(float from, float to, float value) {
 
 float Inside(float distance) { return Ramp(EdgeWidth, -EdgeWidth, distance); }
 
-/// A flat shape that is a little darker at its rim and turns white at `depth` inside it.
+/// A flat shape that turns white at `depth` inside it. Its darker rim sets it off against sand and snow.
 Texel Solid(float distance, float depth, float halo = 0) {
   const float glow = halo > 0 ? 0.45f * Ramp(halo, -halo / 2, distance) : 0;
-  return {std::max(Inside(distance), glow), Lerp(0.45f, 1, Ramp(0, -depth, distance))};
+  return {std::max(Inside(distance), glow),
+          distance > 0.03f ? OwnColour : Lerp(0.46f, 1, Ramp(-0.1f * depth, -depth, distance))};
 }
 
 float ToCircle(Vector2 p, Vector2 centre, float radius) { return glm::distance(p, centre) - radius; }
@@ -51,19 +52,19 @@ Texel PuffAt(Vector2 p) {
     return std::min({ToCircle(at, {0, 0.28f}, 0.56f), ToCircle(at, {-0.46f, -0.08f}, 0.44f),
                      ToCircle(at, {0.46f, -0.02f}, 0.45f), ToCircle(at, {0.04f, -0.36f}, 0.48f)});
   };
-  return {Ramp(0.04f, -0.06f, cloud(p)), Lerp(0.41f, 0.57f, Ramp(0.04f, -0.12f, cloud(p - Vector2(-0.1f, 0.22f))))};
+  return {Ramp(0.04f, -0.06f, cloud(p)), Lerp(0.45f, 0.58f, Ramp(0.04f, -0.12f, cloud(p - Vector2(-0.1f, 0.22f))))};
 }
 
 Texel FlameAt(Vector2 p) {
   p.x += 0.13f * std::sin(p.y * 4.5f) * Ramp(-0.5f, 0.8f, p.y);
   const float body = ToStroke(p, {0, -0.4f}, {0, 0.88f}, 0.5f, 0.01f);
   const float heart = ToStroke(p, {0, -0.48f}, {0, 0.2f}, 0.26f, 0.01f);
-  return {Solid(body, 1, 0.09f).Cover, Lerp(OwnColour, 0.82f, Ramp(0.14f, -0.1f, heart))};
+  return {Solid(body, 1, 0.09f).Cover, Lerp(OwnColour, 0.68f, Ramp(0.14f, -0.1f, heart))};
 }
 
 Texel SlashAt(Vector2 p) {
-  const float outer = ToCircle(p, {0, 0}, 0.92f), inner = -ToCircle(p, {0, -0.36f}, 0.9f);
-  return {Inside(outer) * Ramp(0.02f, -0.16f, inner), Lerp(0.45f, 1, Ramp(0.13f, 0.02f, std::abs(outer + 0.08f)))};
+  const float outer = ToCircle(p, {0, 0}, 0.92f), inner = -ToCircle(p, {0, -0.58f}, 0.96f);
+  return {Inside(outer) * Ramp(0.02f, -0.16f, inner), Lerp(0.47f, 1, Ramp(0.08f, 0.03f, std::abs(outer + 0.14f)))};
 }
 
 Texel SkullAt(Vector2 p) {
@@ -81,9 +82,9 @@ Texel BoltAt(Vector2 p) {
   const Vector2 aspect(1, 4);
   float distance = ToStroke(p * aspect, bends[4] * aspect, Vector2(0.72f, -0.5f) * aspect, 0.07f, 0.01f);
   for (std::size_t i = 1; i < std::size(bends); ++i) {
-    distance = std::min(distance, ToStroke(p * aspect, bends[i - 1] * aspect, bends[i] * aspect, 0.13f, 0.1f));
+    distance = std::min(distance, ToStroke(p * aspect, bends[i - 1] * aspect, bends[i] * aspect, 0.2f, 0.15f));
   }
-  return Solid(distance, 0.08f, 0.3f);
+  return Solid(distance, 0.13f, 0.3f);
 }
 
 Texel RunesAt(Vector2 p) {
@@ -114,7 +115,7 @@ Texel SwirlAt(Vector2 p) {
   const float turns = std::atan2(p.y, p.x) / FullCircle * 2 + 1;
   const float share = turns - std::floor(turns), width = share * Ramp(1, 0.86f, share);
   const float depth = 0.93f - glm::length(p);
-  return {Inside(-depth) * Ramp(0.34f * width + 0.001f, 0.15f * width, depth) * Ramp(0, 0.4f, share),
+  return {Inside(-depth) * Ramp(0.45f * width + 0.001f, 0.26f * width, depth) * Ramp(0, 0.4f, share),
           Lerp(0.45f, 1, Ramp(0.07f, 0.01f, std::abs(depth - 0.06f)) * width)};
 }
 
@@ -123,16 +124,16 @@ Texel TexelAt(EParticleShape shape, Vector2 p) {
   const Vector2 right(std::abs(p.x), p.y);
   switch (shape) {
     case EParticleShape::Glow: return {Ramp(0.97f, 0, radius), Lerp(OwnColour, 0.95f, Ramp(0.5f, 0, radius))};
-    case EParticleShape::Disc: return Solid(radius - 0.72f, 0.7f, 0.22f);
+    case EParticleShape::Disc: return {Ramp(0.95f, 0.66f, radius), Lerp(OwnColour, 0.88f, Ramp(0.62f, 0.05f, radius))};
     case EParticleShape::Ring:
       return {Inside(radius - 0.94f) * std::max(Inside(0.86f - radius), 0.55f * Ramp(0.5f, 0.9f, radius)),
               Lerp(OwnColour, 0.8f, Ramp(0.82f, 0.9f, radius))};
-    case EParticleShape::Streak: return Solid(ToStroke(p, {0, 0.45f}, {0, -0.92f}, 0.46f, 0.02f), 0.4f);
+    case EParticleShape::Streak: return Solid(ToStroke(p, {0, 0.45f}, {0, -0.92f}, 0.5f, 0.04f), 0.48f);
     case EParticleShape::Star:
       return Solid(std::max(ToCircle(Kaleidoscope(p, 4), {0, 0}, 0.93f),
                             -ToCircle({std::abs(p.x), std::abs(p.y)}, {1.02f, 1.02f}, 1.02f)),
-                   0.2f, 0.05f);
-    case EParticleShape::Burst: return Solid(ToStroke(Kaleidoscope(p, 7), {0, 0}, {0, 0.94f}, 0.3f, 0), 0.13f);
+                   0.28f, 0.05f);
+    case EParticleShape::Burst: return Solid(ToStroke(Kaleidoscope(p, 7), {0, 0}, {0, 0.94f}, 0.3f, 0), 0.16f);
     case EParticleShape::Puff: return PuffAt(p);
     case EParticleShape::Flame: return FlameAt(p);
     case EParticleShape::Drop:
@@ -141,7 +142,8 @@ Texel TexelAt(EParticleShape shape, Vector2 p) {
     case EParticleShape::Shard:
       return {Inside((right.x / 0.5f + (p.y > 0.3f ? (p.y - 0.3f) / 0.62f : (0.3f - p.y) / 1.22f) - 1) * 0.4f),
               (p.x < 0 ? 0.7f : 0.46f) + (p.y > 0.3f ? 0.2f : 0)};
-    case EParticleShape::Plus: return Solid(ToStroke(Kaleidoscope(p, 4), {0, 0}, {0, 0.58f}, 0.27f, 0.27f), 0.3f, 0.1f);
+    case EParticleShape::Plus:
+      return Solid(ToStroke(Kaleidoscope(p, 4), {0, 0}, {0, 0.58f}, 0.27f, 0.27f), 0.45f, 0.1f);
     case EParticleShape::Slash: return SlashAt(p);
     case EParticleShape::Skull: return SkullAt(p);
     case EParticleShape::Bolt: return BoltAt(p);
@@ -150,7 +152,7 @@ Texel TexelAt(EParticleShape shape, Vector2 p) {
     case EParticleShape::Beam:
       return {Ramp(0.95f, 0.1f, right.x) * Ramp(0.97f, -0.6f, p.y) * Ramp(-0.97f, -0.78f, p.y),
               Lerp(OwnColour, 0.95f, Ramp(0.5f, 0, right.x))};
-    case EParticleShape::Chevron: return Solid(ToStroke(right, {0, 0.36f}, {0.62f, -0.3f}, 0.25f, 0.2f), 0.26f, 0.1f);
+    case EParticleShape::Chevron: return Solid(ToStroke(right, {0, 0.36f}, {0.62f, -0.3f}, 0.3f, 0.24f), 0.42f, 0.1f);
     case EParticleShape::Shield: return ShieldAt(p);
     case EParticleShape::Swirl: return SwirlAt(p);
   }
