@@ -6,8 +6,11 @@
 
 namespace Sheets {
 
+void DrawArenas(Studio& studio);
 void DrawCharacters(Studio& studio);
 void DrawPortraits(Studio& studio);
+void DrawEffects(Studio& studio);
 void DrawKit(Studio& studio);
+void DrawProps(Studio& studio);
 
 }
