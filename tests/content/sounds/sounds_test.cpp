@@ -1,0 +1,68 @@
+#include "content/sounds/sounds.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/core/game_files.h"
+
+namespace {
+
+using namespace Common::Sound;
+
+/// The samples of a clip as the build has written it, from -1 to 1, with the channels interleaved.
+std::vector<float> SamplesOf(const AudioClip& clip) {
+  constexpr std::size_t HeaderBytes = 44;
+  const std::string bytes = GameFiles::BesideProgram().Read(clip.File);
+  std::vector<std::int16_t> stored((bytes.size() - HeaderBytes) / 2);
+  std::memcpy(stored.data(), bytes.data() + HeaderBytes, stored.size() * 2);
+  std::vector<float> samples(stored.begin(), stored.end());
+  for (float& sample : samples) sample /= 32768;
+  return samples;
+}
+
+void ExpectAudibleAndClean(const AudioClip& clip, const std::vector<float>& samples, int channels) {
+  constexpr float MinusThreeDecibels = 0.708f;
+  float peak = 0;
+  double energy = 0;
+  for (const float sample : samples) {
+    peak = std::max(peak, std::abs(sample));
+    energy += sample * sample;
+  }
+  EXPECT_LT(peak, MinusThreeDecibels);
+  EXPECT_GT(std::sqrt(energy / samples.size()), 0.04);
+  EXPECT_NEAR(samples.size() / 44100.0 / channels, clip.Length, 0.001);
+}
+
+TEST(SoundFiles, EveryEffectIsAudibleAndNeitherClipsNorClicks) {
+  const SoundSettings settings = Content::SoundTable();
+  for (const ESound sound : EnumValues<ESound>()) {
+    if (sound == ESound::None) continue;
+    const SoundData* data = settings.GetSoundData(sound);
+    ASSERT_TRUE(data && !data->Clips.empty()) << EnumName(sound);
+    for (const AudioClip* clip : data->Clips) {
+      SCOPED_TRACE(clip->File);
+      const std::vector<float> samples = SamplesOf(*clip);
+      ExpectAudibleAndClean(*clip, samples, 1);
+      EXPECT_NEAR(samples.front(), 0, 0.002);
+      EXPECT_NEAR(samples.back(), 0, 0.002);
+      EXPECT_GT(settings.GetClipVolume(*clip), 0.2f);
+    }
+  }
+}
+
+TEST(SoundFiles, TheMusicLastsAMinuteAndLoopsWithoutASeam) {
+  const SoundSettings settings = Content::SoundTable();
+  const MusicData* music = settings.GetMusicData(settings.GetSceneMusic(Common::Mediators::ESceneType::Preloader));
+  ASSERT_TRUE(music);
+  const std::vector<float> samples = SamplesOf(*music->Clip);
+  ExpectAudibleAndClean(*music->Clip, samples, 2);
+  EXPECT_GE(music->Clip->Length, 60);
+  for (const std::size_t channel : {0, 1}) {
+    const std::size_t last = samples.size() - 2 + channel;
+    EXPECT_NEAR(samples[channel], 2 * samples[last] - samples[last - 2], 0.001);
+  }
+}
+
+}
