@@ -9,6 +9,7 @@ int main(int count, char** arguments) try {
   const std::map<std::string, void (*)(Sheets::Studio&)> kinds{
       {"portraits", Sheets::DrawPortraits}, {"arenas", Sheets::DrawArenas}, {"characters", Sheets::DrawCharacters},
       {"effects", Sheets::DrawEffects},     {"kit", Sheets::DrawKit},       {"props", Sheets::DrawProps},
+      {"cells", Sheets::DrawCells},
   };
   if (count < 3 || !kinds.contains(arguments[1])) {
     fmt::print(stderr, "Draws pictures of the game's content.\nUsage: sheets KIND FOLDER [SUBJECT...]\nKinds:");

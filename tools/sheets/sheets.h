@@ -7,6 +7,7 @@
 namespace Sheets {
 
 void DrawArenas(Studio& studio);
+void DrawCells(Studio& studio);
 void DrawCharacters(Studio& studio);
 void DrawPortraits(Studio& studio);
 void DrawEffects(Studio& studio);

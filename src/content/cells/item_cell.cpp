@@ -24,9 +24,11 @@ Common::Item::ItemView& ItemCell(SceneObject& root) {
 }
 
 Common::Reward::SkillRewardView& SkillRewardCell(SceneObject& root) {
+  constexpr float SkillTileInset = 9;
+
   Common::Item::ItemView& cell = ItemCell(root);
   cell.SetupBackground(SkillFrameSprite());
-  cell.SetupIconSize(Vector2(9), Vector2(-9));
+  cell.SetupIconSize(Vector2(SkillTileInset), Vector2(-SkillTileInset));
   return root.Add<Common::Reward::SkillRewardView>(cell);
 }
 

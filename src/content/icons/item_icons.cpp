@@ -31,7 +31,7 @@ OrderedMap<EEquipSlot, std::vector<IconShape>> ItemShapes() {
        {"gem-pendant"_shape, "emerald-necklace"_shape, "tribal-pendant"_shape, "gem-chain"_shape,
         "feather-necklace"_shape, "primitive-necklace"_shape}},
       {EEquipSlot::Ring,
-       {"ring"_shape, "diamond-ring"_shape, "big-diamond-ring"_shape, "skull-signet"_shape, "power-ring"_shape,
+       {"ring"_shape, "linked-rings"_shape, "big-diamond-ring"_shape, "skull-signet"_shape, "power-ring"_shape,
         "globe-ring"_shape}},
   };
 }
