@@ -1,6 +1,5 @@
 #include "progression/character/characters_data_storage.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "platform/core/lists.h"
@@ -42,9 +41,13 @@ void CharactersDataStorage::SetupDefaultValues(CharacterStoreData characterStore
     return;
   }
 
-  CharacterStoreData& roster = Record();
-  if (roster.BoughtCharacters.empty()) roster.BoughtCharacters = std::move(characterStoreData.BoughtCharacters);
-  if (!IsBought(roster.SelectedCharacter)) roster.SelectedCharacter = characterStoreData.SelectedCharacter;
+  const auto* selected = _characters.GetCharacterData(SelectedCharacter());
+  if (selected && selected->Team != Game::Characters::ECharacterTeam::Enemy && IsBought(SelectedCharacter())) return;
+
+  for (const ECharacterType hero : characterStoreData.BoughtCharacters) {
+    if (!IsBought(hero)) Record().BoughtCharacters.push_back(hero);
+  }
+  Record().SelectedCharacter = characterStoreData.SelectedCharacter;
 }
 
 }
