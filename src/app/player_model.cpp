@@ -2,6 +2,7 @@
 
 #include "content/cells/item_cell.h"
 #include "content/cells/skill_cell.h"
+#include "content/characters/characters.h"
 #include "content/icons/item_icons.h"
 #include "content/icons/reward_icons.h"
 #include "content/icons/skill_icons.h"
@@ -22,7 +23,7 @@ void InstallPlayerModel(Container& root) {
                                            .NameColors = Content::ItemNameColors(),
                                            .LootBoxes = Content::LootBoxIcons(),
                                            .Cell = Content::ItemCell});
-  root.Install(Common::Character::CharacterInstaller{{}, Content::SkillIcons()});
+  root.Install(Common::Character::CharacterInstaller{Content::CharacterViews(), Content::SkillIcons()});
   root.Install(Common::Skill::SkillInstaller{Content::SkillCellColors()});
   root.Install(Common::Inventory::InventoryStorageInstaller{});
   root.Install(Common::Info::InfoHandlersInstaller{});
