@@ -42,7 +42,7 @@ void StageAdventure(Scene& scene, EAreaType area) {
     scene.Instantiate(portal).Object().SetPosition(portals.GetPortalPosition(place));
   }
   SceneObject& middle = *scene.Instantiate(Content::AdventureSpawnPoints).SpawnPoints(1).front();
-  middle.Instantiate(*Content::StageRewardTable().GetStageRewardView(Game::StageReward::EStageRewardType::Heal));
+  middle.Instantiate(Content::StageRewardTable().GetStageRewardView(Game::StageReward::EStageRewardType::Heal));
 }
 
 }

@@ -20,7 +20,7 @@ void DrawProps(Studio& studio) {
   for (const auto& [type, recipe] : Content::StageRewardTable().RewardDictionary) {
     scene.Instantiate(recipe).Object().SetPosition(between(24));
   }
-  scene.Instantiate(*Content::PortalTable().GetPortalView(Game::Portal::EPortalType::Blue))
+  scene.Instantiate(Content::PortalTable().GetPortalView(Game::Portal::EPortalType::Blue))
       .Object()
       .SetPosition(between(26));
   studio.Run(1.3f);
