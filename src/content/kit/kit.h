@@ -4,6 +4,7 @@
 
 #include "content/kit/controls.h"
 #include "content/kit/elements.h"
+#include "content/kit/entrances.h"
 #include "content/kit/ornaments.h"
 #include "content/kit/sprites.h"
 #include "content/kit/theme.h"

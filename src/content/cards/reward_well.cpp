@@ -1,0 +1,50 @@
+#include "content/cards/reward_well.h"
+
+#include <algorithm>
+
+#include "platform/core/lists.h"
+#include "platform/core/numbers.h"
+#include "platform/ui/rect_transform.h"
+
+namespace Content {
+
+namespace {
+
+constexpr float WellPadding = 24;
+/// Part of a third row shows, so that the player sees that there is more.
+constexpr float TallestWell = 540;
+
+float HeightOfRows(const GridLayout& grid, float width) {
+  const Vector2 pitch = grid.CellSize() + grid.Spacing();
+  const int columns = std::max(TruncateToInt((width + grid.Spacing().x) / pitch.x), 1);
+  const int rows = std::max((CountOf(grid.Object().Children()) + columns - 1) / columns, 1);
+  return rows * pitch.y - grid.Spacing().y;
+}
+
+}
+
+GridLayout& RewardWell(const Kit::PopupFrame& popup, float above, float below) {
+  const auto well = Kit::Well(popup.Body, "Rewards").Fill({0, above, 0, below});
+  const auto scroll = Kit::ScrollGrid(well, "Scroll", {160, 180}, {30, 20}, WellPadding).Fill({0, 4});
+  GridLayout& grid = *scroll->Content().Object().Get<GridLayout>();
+  grid.Format.RowAlign = EAlign::Center;
+
+  RectTransform& panel = popup.Panel;
+  const Vector2 around = panel.Size() - scroll.Transform().Size();
+  Kit::Animate(panel.Object(), [&panel, &grid, around](float) {
+    const float width = panel.SizeDelta().x;
+    const float rows = HeightOfRows(grid, width - around.x - 2 * WellPadding);
+    panel.SetSizeDelta({width, around.y + std::min(rows + 2 * WellPadding, TallestWell)});
+  });
+  return grid;
+}
+
+Common::Motion::MotionPopupView& RewardNamePopup(SceneObject& parent, float y) {
+  constexpr float ShowTime = 1.2f;
+  const auto holder = Kit::Area(parent, "PopupView");
+  const auto plate = Kit::Picture(holder, "Plate", Kit::DiscSprite(Kit::Slate)).Size(640, 84).Top(0, y);
+  Text& name = Kit::Label(plate, "Name").Fill({32, 0}).Tint(Kit::TextGold);
+  return holder.Object().Add<Common::Motion::MotionPopupView>(plate.Object(), name, ShowTime);
+}
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "frame/motion/motion_punch_view.h"
+#include "platform/scene/scene_object.h"
+
+namespace Content::Kit {
+
+/// Lets the object spring from a smaller scale to its own whenever it is shown, after `delay` seconds of real time.
+void PopIn(SceneObject& object, float fromScale = 0.85f, float delay = 0);
+
+/// Gives the object a short pulse to play, by default the gentle one that suits a whole panel.
+Common::Motion::MotionPunchView& Punchable(SceneObject& object, float strength = 0.05f);
+
+}
