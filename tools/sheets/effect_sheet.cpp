@@ -8,7 +8,7 @@ namespace Sheets {
 namespace {
 
 void DrawEveryEffect(Studio& studio) {
-  const CellGrid grid(studio, 4, {4, 4});
+  const GroundGrid grid(studio, 4, {4, 4});
   int cell = 0;
   for (const auto& [type, recipe] : Content::EffectsTable().Effects) {
     const auto& fighter =
@@ -28,7 +28,7 @@ void DrawEveryEffect(Studio& studio) {
 
 void DrawEveryShell(Studio& studio) {
   constexpr float Frame = 1.0f / 60, Flight = 0.25f;
-  const CellGrid grid(studio, 4, {2.8f, 5});
+  const GroundGrid grid(studio, 4, {2.8f, 5});
   const Game::Shells::ShellSettings settings = Content::ShellTable();
   std::vector<std::pair<SceneObject*, float>> flying;
   for (const auto& [type, data] : settings.Shells) {

@@ -6,7 +6,7 @@ namespace Sheets {
 
 void DrawProps(Studio& studio) {
   Scene& scene = studio.Scene();
-  const CellGrid grid(studio, 4, {1.9f, 1.9f});
+  const GroundGrid grid(studio, 4, {1.9f, 1.9f});
   int cell = 0;
   for (const auto& [kind, recipe] : Content::DropItemTable().Views) {
     const Vector3 place = grid.PlaceOf(cell++);

@@ -16,7 +16,7 @@ Common::Character::CharacterView& StandFighter(Scene& scene, Common::Character::
   return fighter;
 }
 
-CellGrid::CellGrid(Studio& studio, int columns, Vector2 cellSize)
+GroundGrid::GroundGrid(Studio& studio, int columns, Vector2 cellSize)
     : _scene(studio.Scene()), _columns(columns), _cellSize(cellSize) {
   studio.Clear();
   studio.SetSize(1080, 1920);
@@ -26,7 +26,7 @@ CellGrid::CellGrid(Studio& studio, int columns, Vector2 cellSize)
   camera.Background = Rgb(0xe0b878);
 }
 
-Vector3 CellGrid::PlaceOf(int cell) const {
+Vector3 GroundGrid::PlaceOf(int cell) const {
   const Vector2 screen = _scene.Screen().Size(), cellPixels = _cellSize * (screen.x / _columns / _cellSize.x);
   const Vector2 fromTop = Vector2(cell % _columns + 0.5f, cell / _columns + 0.75f) * cellPixels;
   const Ray ray = _scene.MainCamera()->ScreenPointToRay({fromTop.x, screen.y - fromTop.y});

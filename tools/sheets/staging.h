@@ -10,9 +10,9 @@ Common::Character::CharacterView& StandFighter(Scene& scene, Common::Character::
                                                bool isEnemy);
 
 /// A bare ground seen from the battle's angle, divided into cells that are counted in reading order.
-class CellGrid {
+class GroundGrid {
  public:
-  CellGrid(Studio& studio, int columns, Vector2 cellSize);
+  GroundGrid(Studio& studio, int columns, Vector2 cellSize);
 
   /// The point of the ground on which a cell's subject stands.
   Vector3 PlaceOf(int cell) const;

@@ -1,7 +1,7 @@
 #include "content/arenas/arenas.h"
 
 #include <array>
-#include <map>
+#include <optional>
 
 #include "content/arenas/battle_stage.h"
 #include "content/arenas/landscape.h"
@@ -15,19 +15,21 @@ using namespace Game::Platforms;
 constexpr int FloorVariants = 3;
 
 struct ArenaLook {
+  std::optional<EAreaType> Type;
   std::array<SharedMesh, FloorVariants> Pieces;
   SharedMesh Court;
   Emitter Weather;
 };
 
+/// Only the latest is kept: an arena is quick to build, and the largest thing in memory.
 const ArenaLook& ArenaLookOf(EAreaType type) {
-  static std::map<EAreaType, ArenaLook> built;
-  ArenaLook& look = built[type];
-  if (!look.Court) {
+  static ArenaLook look;
+  if (look.Type != type) {
     const Landscape landscape = type == EAreaType::Sand ? Desert() : type == EAreaType::Winter ? Snowfield() : Meadow();
     for (int variant = 0; variant < FloorVariants; ++variant) look.Pieces[variant] = FloorPiece(landscape, variant);
     look.Court = PortalCourt(landscape);
     look.Weather = Weather(landscape);
+    look.Type = type;
   }
   return look;
 }
