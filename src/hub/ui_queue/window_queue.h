@@ -11,8 +11,10 @@ struct IWindowQueue : Interface {
   /// Asks a running hub for one turn.
   Event<IWindowQueue&> OnAddChange;
 
-  /// Asked once at the hub's start-up: whether a pop-up has become due while the hub was away.
+  /// Whether a pop-up has become due while the hub was away. Asking may clear the answer.
   virtual bool HasChanges() = 0;
+  /// Asked once at the hub's start-up: how many pop-ups have.
+  virtual int TakePendingTurns() { return HasChanges() ? 1 : 0; }
   /// Shows the pop-up, or hands out what leads to it.
   virtual void Execute() = 0;
   virtual EWindowQueuePriority Priority() const = 0;

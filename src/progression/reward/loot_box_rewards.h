@@ -34,6 +34,7 @@ class LootBoxRewardsQueue final : public ILootBoxRewardsQueue,
   const std::deque<LootBoxQueueData>& Queue() const override { return _waiting; }
 
   bool HasChanges() override { return HasLootBoxes(); }
+  int TakePendingTurns() override { return static_cast<int>(_waiting.size()); }
   void Execute() override;
   UiQueue::EWindowQueuePriority Priority() const override { return UiQueue::EWindowQueuePriority::Medium; }
 

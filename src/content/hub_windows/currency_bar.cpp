@@ -1,0 +1,65 @@
+#include "content/hub_windows/currency_bar.h"
+
+#include "content/icons/reward_icons.h"
+#include "content/kit/kit.h"
+
+namespace Content {
+
+using Common::Currency::ECurrencyType;
+using Meta::Inventory::CurrencyParts;
+using Meta::Inventory::CurrencyView;
+using Meta::MainMenu::ButtonDirectionParts;
+using Meta::MainMenu::ButtonDirectionView;
+using Meta::MainMenu::CurrencyBarParts;
+using Meta::UI::EUIMetaWindow;
+
+namespace {
+
+constexpr float LevelDiscSide = 116;
+
+/// The level on a disc, in a ring that fills with experience.
+CurrencyView& LevelWidget(SceneObject& bar) {
+  const auto ring = Kit::Picture(bar, "Exp", Kit::DiscSprite({Kit::WellColor, Kit::WellColor}))
+                        .Size(LevelDiscSide)
+                        .Left(Kit::Margin - 4);
+  Image& experience = Kit::Picture(ring, "Fill", Kit::DiscSprite(Kit::Gold)).Filled(0, EFillMethod::Clockwise);
+  Text& level = Kit::NumberDisc(ring, "Level", LevelDiscSide - 24);
+  return Kit::Attach<CurrencyView>(ring, CurrencyParts{ECurrencyType::Exp, level, &experience});
+}
+
+/// The whole pill is the shortcut; its plus only says so.
+void AddAmount(CurrencyBarParts& bar, SceneObject& row, ECurrencyType currency, EUIMetaWindow source,
+               Meta::Shop::EShopElement section = {}) {
+  const auto button = Kit::Area(row, EnumName(currency)).Tappable();
+  const auto pill = Kit::Picture(button, "Pill", Kit::TrackSprite()).Between({0, 0.5f}, {1, 0.5f}, {24, -32, 4, -32});
+  Image* fill = nullptr;
+  if (currency == ECurrencyType::Energy) {
+    constexpr Gradient Charge{Rgb(0x3f9a3a), Rgb(0x256f2e)};
+    fill = &*Kit::Picture(pill, "Fill", Kit::BarSprite(Charge)).Fill(4);
+  }
+  Text& amount = Kit::Label(pill, "Amount").Fill({60, 0, 62, 0});
+  Kit::Picture(button, "Icon", CurrencyIcon(currency)).Size(84).Left();
+  Kit::Cross(Kit::Picture(button, "Plus", Kit::DiscSprite(Kit::Green)).Size(56).Right(8), "Cross", 24);
+
+  bar.Currencies.push_back(&*Kit::Attach<CurrencyView>(button, CurrencyParts{currency, amount, fill, &*button}));
+  bar.Shortcuts.push_back(&*Kit::Attach<ButtonDirectionView>(
+      button, ButtonDirectionParts{button, source, source == EUIMetaWindow::Shop, section}));
+}
+
+}
+
+CurrencyBarParts CurrencyBar(SceneObject& screen) {
+  const auto strip = Kit::Area(screen, "CurrencyBar").TopStrip(0, CurrencyBarHeight);
+  CurrencyBarParts bar{.Currencies = {&LevelWidget(strip)}, .Shortcuts = {}};
+  const auto row = Kit::Row(strip, "Amounts", 12).Fill({164, 24, Kit::Margin - 4, 24}).Sharing();
+  AddAmount(bar, row, ECurrencyType::Energy, EUIMetaWindow::EnergyRecovery);
+  AddAmount(bar, row, ECurrencyType::Soft, EUIMetaWindow::Shop, Meta::Shop::EShopElement::Soft);
+  AddAmount(bar, row, ECurrencyType::Hard, EUIMetaWindow::Shop, Meta::Shop::EShopElement::Hard);
+  return bar;
+}
+
+Meta::MainMenu::CurrencyBarView& AddCurrencyBar(SceneObject& screen) {
+  return screen.Add<Meta::MainMenu::CurrencyBarView>(CurrencyBar(screen));
+}
+
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "hub/currency_bar/currency_bar_view.h"
+
+namespace Content {
+
+/// What the bar covers of the top of a screen.
+inline constexpr float CurrencyBarHeight = 144;
+
+/// Builds the level, energy, gold and gems across the top of a screen, each amount with the shortcut to get more.
+Meta::MainMenu::CurrencyBarParts CurrencyBar(SceneObject& screen);
+/// The same for the root of a screen other than the main menu, ready to be found and worked.
+Meta::MainMenu::CurrencyBarView& AddCurrencyBar(SceneObject& screen);
+
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "hub/ui/ui_meta_manager.h"
+#include "platform/scene/scene.h"
+
+namespace Meta::UI::inline Installers {
+
+struct UIMetaManagerInstaller {
+  Template<UIMetaBackCanvasView> BackCanvas;
+  Template<UIMetaFrontCanvasView> FrontCanvas;
+  BaseMetaWindowsSettings BaseWindows;
+
+  void Install(Container& container) const {
+    container.BindValue(BaseWindows);
+    BindFromTemplate(container, BackCanvas);
+    BindFromTemplate(container, FrontCanvas);
+    container.Bind<UIMetaManager>();
+  }
+};
+
+}
