@@ -5,9 +5,6 @@
 
 namespace Content {
 
-using Common::Motion::MotionPopupView;
-using Common::Motion::MotionPunchView;
-using Common::Motion::PunchSettings;
 using Meta::UI::EUIMetaWindow;
 using Meta::UI::EWindowParent;
 
@@ -62,21 +59,5 @@ Meta::UI::UIMetaFrontCanvasView& HubFrontCanvas(SceneObject& root) {
 }
 
 Meta::UI::BaseMetaWindowsSettings BaseHubWindows() { return {{EUIMetaWindow::Navigation, EUIMetaWindow::MainMenu}}; }
-
-MotionPunchView& PanelPunch(SceneObject& panel) {
-  return panel.Add<MotionPunchView>(PunchSettings{.Vector = Vector3(0.04f), .Duration = 0.3f});
-}
-
-MotionPunchView& DetailPunch(SceneObject& detail) {
-  return detail.Add<MotionPunchView>(PunchSettings{.Vector = Vector3(0.1f), .Duration = 0.3f});
-}
-
-Kit::Widget<MotionPopupView> RewardNamePopup(SceneObject& parent) {
-  constexpr float ShowSeconds = 1.5f;
-  const auto place = Kit::Area(parent, "RewardName").Size(640, 84);
-  const auto plate = Kit::Picture(place, "Plate", Kit::DiscSprite(Kit::Slate)).Hidden();
-  Text& name = Kit::Label(plate, "Label").Fill({32, 0});
-  return Kit::Attach<MotionPopupView>(place, plate.Object(), name, ShowSeconds);
-}
 
 }

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "content/kit/kit.h"
-#include "frame/motion/motion_popup_view.h"
-#include "frame/motion/motion_punch_view.h"
-#include "frame/motion/motion_scale_view.h"
 #include "hub/ui/meta_window_view.h"
 #include "hub/ui/ui_meta_manager.h"
 
@@ -20,12 +17,5 @@ Meta::UI::WindowPlacement HubWindow(SceneObject& root, Meta::UI::EUIMetaWindow w
 Meta::UI::UIMetaBackCanvasView& HubBackCanvas(SceneObject& root);
 Meta::UI::UIMetaFrontCanvasView& HubFrontCanvas(SceneObject& root);
 Meta::UI::BaseMetaWindowsSettings BaseHubWindows();
-
-/// The slight pulse of a panel that opens.
-Common::Motion::MotionPunchView& PanelPunch(SceneObject& panel);
-/// The livelier one of a title, a button or a tile.
-Common::Motion::MotionPunchView& DetailPunch(SceneObject& detail);
-/// The plate that rises with the name of a tapped reward. Add it after what it is to cover, and place it.
-Kit::Widget<Common::Motion::MotionPopupView> RewardNamePopup(SceneObject& parent);
 
 }
