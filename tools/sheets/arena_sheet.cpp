@@ -21,13 +21,18 @@ void ShootAtBothShapes(Studio& studio, const std::string& name) {
 }
 
 void StageFight(Scene& scene, EAreaType area) {
+  using enum ECharacterType;
   constexpr float EnemyLine = 8;
+  constexpr ECharacterType Casts[][4] = {{Archer, Slime, MonsterPlant, Orc},
+                                         {Paladin, LizardWarrior, Skeleton, CrabMonster},
+                                         {Mage, Specter, Spider, TurtleShell}};
+  const ECharacterType* cast = Casts[static_cast<int>(area)];
   Content::SetUpBattleCamera(scene, EGameType::Classic);
   scene.Instantiate(Content::ScrollingArenas().GetPlatform(area));
-  StandFighter(scene, static_cast<ECharacterType>(area), {0, 0, 0}, false);
-  int enemy = static_cast<int>(ECharacterType::Dragon) + 1 + static_cast<int>(area) * 2;
+  StandFighter(scene, *cast++, {0, 0, 0}, false);
+
   for (const SceneObject* point : scene.Instantiate(Content::RoadSpawnPoints).SpawnPoints(3)) {
-    StandFighter(scene, static_cast<ECharacterType>(++enemy), {point->Position().x, 0, EnemyLine}, true);
+    StandFighter(scene, *cast++, {point->Position().x, 0, EnemyLine}, true);
   }
 }
 

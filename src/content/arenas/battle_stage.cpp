@@ -27,7 +27,7 @@ CharacterSpawnView& SpawnSets(SceneObject& root, float z) {
   root.SetName("SpawnPoints");
   root.SetLocalPosition({0, 0, z});
   std::vector<SpawnData> sets;
-  for (const std::vector<float>& places : {std::vector<float>{0}, {-1.2f, 1.2f}, {-2, 0, 2}}) {
+  for (const std::vector<float>& places : {std::vector<float>{0}, {-1.3f, 1.3f}, {-2.3f, -0.15f, 2}}) {
     SpawnData& set = sets.emplace_back();
     for (const float x : places) set.SpawnPoints.emplace_back(&root.AddChild("Point"))->SetLocalPosition({x, 0, 0});
   }

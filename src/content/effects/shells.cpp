@@ -80,7 +80,7 @@ Template<Game::Shells::ShellView> ShellTemplate(EShellType type) {
     root.SetActive(false);
     if (look.Body) root.Add<MeshRenderer>(look.Body).InkWidth = 0.02f;
     root.Add<ParticleSystem>(std::move(look.Streams)).SetSustained(true);
-    const TrailRenderer::Style trail{0.2f, look.TrailWidth, look.Colours.Main.WithAlpha(0.8f), look.Colours.Dark};
+    const TrailRenderer::Style trail{0.24f, look.TrailWidth, look.Colours.Main.WithAlpha(0.8f), look.Colours.Main};
     return root.Add<Game::Shells::ShellView>(&root.Add<TrailRenderer>(trail));
   };
 }
