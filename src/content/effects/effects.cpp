@@ -15,14 +15,14 @@ std::vector<Emitter> EmittersOf(EEffectsType type) {
   using namespace Emitters;
   using Shape = EParticleShape;
   const auto aura = [](const Element& element, Shape mote) {
-    return std::vector{RuneCircle(element, 2.9f), Ripples(element, 4.4f), Rising(mote, element, 7, 0.46f)};
+    return std::vector{RuneCircle(element, 3.2f), Ripples(element, 4.4f), Rising(mote, element, 7, 0.46f)};
   };
   const auto cut = [](const Element& element, float side) {
     return std::vector{Slash(element, 10 * side, -330 * side), After(0.05f, Impact(element, 1.2f)),
                        After(0.05f, Sparks(element, 7, 1.1f))};
   };
   switch (type) {
-    case EEffectsType::Hit: return {Sparks(Steel, 7, 1), Impact(Steel, 1.5f)};
+    case EEffectsType::Hit: return {Sparks(Steel, 7, 1.25f), Impact(Steel, 1.8f)};
     case EEffectsType::Explosion:
       return {Smoke(4, 1),       Flash(Fire, 3),        Billows(Fire, 9, 1),
               Blaze(Fire, 5, 1), Sparks(Fire, 9, 1.7f), Impact(Fire, 2)};
@@ -41,11 +41,11 @@ std::vector<Emitter> EmittersOf(EEffectsType type) {
       return {Fumes(Poison), Billows(Poison, 6, 0.85f), Rising(Shape::Skull, Poison, 2, 0.75f),
               Emblem(Shape::Skull, Poison)};
     case EEffectsType::MagicBuffBlue:
-      return {GroundWave(Frost, 3), Pillar(Frost, 2), Rising(Shape::Chevron, Frost, 15, 0.68f)};
+      return {GroundWave(Frost, 3), Pillar(Frost, 2.6f), Rising(Shape::Chevron, Frost, 15, 0.68f)};
     case EEffectsType::MagicBuffGreen:
-      return {GroundWave(Healing, 3), Pillar(Healing, 2), Rising(Shape::Plus, Healing, 15, 0.58f)};
+      return {GroundWave(Healing, 3), Pillar(Healing, 2.6f), Rising(Shape::Plus, Healing, 15, 0.58f)};
     case EEffectsType::MagicEnchantYellow:
-      return {RuneCircle(Holy, 2.4f), Pillar(Holy, 2), Rising(Shape::Chevron, Holy, 6, 0.62f),
+      return {RuneCircle(Holy, 2.7f), Pillar(Holy, 2.6f), Rising(Shape::Chevron, Holy, 6, 0.62f),
               Circling(Shape::Star, Holy, 6, 0.7f)};
     case EEffectsType::LightningStrike:
       return {Scorch(1.6f),          GroundWave(Storm, 3),    Flash(Storm, 3.2f), Bolt(Storm, 1.3f, 0),

@@ -107,7 +107,7 @@ Emitter Nova(EParticleShape shape, const Element& element, float reach) {
 }
 
 Emitter Slash(const Element& element, float angle, float spin) {
-  return {.Shape = EParticleShape::Slash, .Life = 0.36f, .Size = 2.3f, .Growth = 1.3f, .Stretch = 0.7f,
+  return {.Shape = EParticleShape::Slash, .Life = 0.36f, .Size = 2.6f, .Growth = 1.3f, .Stretch = 0.7f,
           .From = element.Main, .To = element.Dark, .FadeIn = 0.08f, .Angle = angle, .Spin = spin,
           .Origin = {0, -0.4f, 0}, .Lift = 1.6f};
 }
@@ -136,51 +136,51 @@ Emitter Emblem(EParticleShape shape, const Element& element) {
 }
 
 Emitter Flames(const Element& element) {
-  return {.Shape = Flame, .Rate = 18, .Life = {0.5f, 0.8f}, .Size = {1.05f, 1.45f}, .Growth = 0.5f,
+  return {.Shape = Flame, .Rate = 18, .Life = {0.5f, 0.8f}, .Size = {1.2f, 1.6f}, .Growth = 0.5f,
           .From = element.Main, .To = element.Dark, .FadeIn = 0.12f, .Angle = {-12, 12},
-          .Origin = {0, -0.45f, 0}, .Directions = {1, 0.4f, 1}, .Radius = {0.45f, 0.75f}, .Drift = {0, 1.3f, 0},
+          .Origin = {0, -0.45f, 0}, .Directions = {1, 0.4f, 1}, .Radius = {0.6f, 0.95f}, .Drift = {0, 1.5f, 0},
           .Gravity = -2.5f, .Lift = 0.7f};
 }
 
 Emitter FlameHearts(const Element& element) {
   Emitter hearts = Flames(element);
   hearts.Rate = 9;
-  hearts.Size = {0.6f, 0.85f};
+  hearts.Size = {0.75f, 1};
   hearts.From = element.Light;
   hearts.To = element.Main;
   return hearts;
 }
 
 Emitter Fumes(const Element& element) {
-  return {.Shape = Puff, .Rate = 9, .Life = {0.8f, 1.1f}, .Size = {0.45f, 0.65f}, .Growth = 1.7f,
-          .From = element.Main.WithAlpha(0.75f), .To = element.Dark.WithAlpha(0.6f), .FadeIn = 0.2f, .FadeOut = 0.55f,
-          .Angle = {-30, 30}, .Origin = {0, -0.65f, 0}, .Directions = Level, .Radius = {0.5f, 0.75f},
+  return {.Shape = Puff, .Rate = 10, .Life = {0.8f, 1.1f}, .Size = {0.5f, 0.7f}, .Growth = 1.7f,
+          .From = element.Light.WithAlpha(0.8f), .To = element.Main.WithAlpha(0.7f), .FadeIn = 0.2f, .FadeOut = 0.55f,
+          .Angle = {-30, 30}, .Origin = {0, -0.65f, 0}, .Directions = Level, .Radius = {0.75f, 1},
           .Drift = {0, 0.8f, 0}, .Orbit = 50, .Lift = 0.4f};
 }
 
 Emitter Drips(const Element& element) {
   Emitter drips = Splash(element, 0);
   drips.Rate = 11;
-  drips.Speed = {0.9f, 1.8f};
+  drips.Speed = {1.6f, 2.6f};
   return drips;
 }
 
 Emitter Rising(EParticleShape shape, const Element& element, float rate, float size) {
   return {.Shape = shape, .Rate = rate, .Life = {0.7f, 0.95f}, .Size = Around(size), .From = element.Main,
           .FadeIn = 0.15f, .FadeOut = 0.3f, .OnGround = true, .Origin = {0, 0.4f, 0},
-          .Directions = Level, .Radius = {0.6f, 0.9f}, .Drift = {0, 1.6f, 0}, .Gravity = -1.5f, .Lift = 0.5f};
+          .Directions = Level, .Radius = {0.85f, 1.15f}, .Drift = {0, 1.6f, 0}, .Gravity = -1.5f, .Lift = 0.5f};
 }
 
 Emitter Circling(EParticleShape shape, const Element& element, float rate, float size) {
   return {.Shape = shape, .Rate = rate, .Life = 1.1f, .Size = size, .From = element.Main, .FadeIn = 0.15f,
-          .FadeOut = 0.25f, .Origin = {0, -0.3f, 0}, .Directions = Level, .Radius = 0.95f, .Drift = {0, 0.6f, 0},
+          .FadeOut = 0.25f, .Origin = {0, -0.3f, 0}, .Directions = Level, .Radius = 1.2f, .Drift = {0, 0.6f, 0},
           .Orbit = 200, .Lift = 0.2f};
 }
 
 Emitter Glitter(const Element& element) {
   return {.Shape = Star, .Rate = 16, .Life = {0.45f, 0.7f}, .Size = {0.25f, 0.38f}, .Growth = 2.3f,
           .From = element.Main, .FadeIn = 0.15f, .Spin = {-70, 70}, .Directions = {1, 1.3f, 1},
-          .Radius = {0.55f, 1}, .Drift = {0, 0.5f, 0}};
+          .Radius = {0.75f, 1.25f}, .Drift = {0, 0.5f, 0}};
 }
 
 // A steady shape is a stream of copies that fade into one another, so that it also fades out when the stream ends.
@@ -191,7 +191,7 @@ Emitter Halo(const Element& element, float size) {
 }
 
 Emitter Barrier(const Element& element) {
-  return {.Shape = Bubble, .Rate = 3, .Life = 0.6f, .Size = 2.55f, .From = element.Main, .FadeIn = 0.25f,
+  return {.Shape = Bubble, .Rate = 3, .Life = 0.6f, .Size = 3, .From = element.Main, .FadeIn = 0.25f,
           .FadeOut = 0.45f, .Lift = 1.5f};
 }
 
