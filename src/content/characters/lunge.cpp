@@ -44,13 +44,22 @@ void Lunge::Update() {
   model.SetLocalRotation(Slerp(NoRotation, LookRotation(_landingPlace), share));
 }
 
-// A slash belongs with the model. Lasting effects do not follow anyone, so they stay at the fighter's own place.
+// The bar, the numbers and whatever is aimed at the fighter go with the model. Lasting effects do not follow anyone,
+// so they are set back to the fighter's own place.
 void Lunge::MoveTo(Vector3 place) {
   using enum Game::Effects::EEffectsType;
+  const Vector3 step = place - Object().LocalPosition();
+  if (step == Vector3(0)) return;
+
   Object().SetLocalPosition(place);
-  for (const auto slash : {SwordSlashRed, SwordSlashYellow}) {
-    _fighter.EffectsParams[slash].HasOffset = true;
-    _fighter.EffectsParams[slash].Offset = place;
+  for (SceneObject* anchor :
+       {&_fighter.TakeDamageTransform, &_fighter.DamageTextTransform, &_fighter.HealthBarTransform}) {
+    anchor->SetLocalPosition(anchor->LocalPosition() + step);
+  }
+  for (const auto lasting : {Burning, Bleeding, CloudExplosionGreenSkull, ShieldBlue, MagicEnchantYellow,
+                             ItemSparklePink, MagicAuraBlue, MagicAuraGreen, MagicAuraYellow}) {
+    _fighter.EffectsParams[lasting].HasOffset = true;
+    _fighter.EffectsParams[lasting].Offset = -place;
   }
 }
 
