@@ -44,7 +44,7 @@ Camera& AddSheetCamera(Scene& scene) {
   object.SetLocalRotation(Euler({38, -20, 0}));
   object.SetLocalPosition(object.Forward() * -40.0f);
   Camera& camera = object.Add<Camera>();
-  camera.OrthographicSize = 9;
+  camera.OrthographicSize = 10;
   camera.Background = Rgb(0xc9aa72);
   return camera;
 }

@@ -16,16 +16,16 @@ Pose Coiled(const Pose& stance, float twist) {
 Pose Extended(const Pose& stance, float twist) {
   return stance.Turn(Body, {18, twist, 0})
       .Turn(Head, {-14, -twist * 0.7f, 0})
-      .Turn(LegR, {-32, 0, 0})
-      .Turn(LegL, {30, 0, 0})
-      .Turn(Tail, {30, 0, 0})
+      .Turn(LegR, {-14, 0, 0})
+      .Turn(LegL, {34, 0, 0})
+      .Turn(Tail, {12, 0, 0})
       .Turn(Jaw, {20, 0, 0})
       .Move(Root, {0, -0.05f, 0.15f});
 }
 
 Blow Chop(const Pose& stance) {
   return {WithArm(Coiled(stance, 24), ArmR, {-160, 0, 34}, {105, 50, -20}),
-          WithArm(Extended(stance, -24), ArmR, {-72, 14, 6}, {150, 0, 0})};
+          WithArm(Extended(stance, -24), ArmR, {-88, 18, 6}, {148, 0, 0})};
 }
 
 Blow Sweep(const Pose& stance) {
@@ -62,7 +62,7 @@ Blow Shot(const Pose& stance, int combo) {
   const Pose aiming = WithArm(stance.Turn(Body, {0, 55, 0}).Turn(Head, {0, -50, 0}), ArmL, {-90, 52, 0}, {90, 0, cant});
   const Vector3 hop(0, combo == 2 ? 0.4f : 0, 0);
   return {WithArm(aiming, ArmR, {-95, -50, 0}, {}).Turn(Body, {-6, 0, 0}).Move(Root, hop),
-          WithArm(aiming, ArmR, {-80, 55, 0}, {}).Turn(Tail, {20, 0, 0}).Move(Root, hop + Vector3(0, 0, -0.12f))};
+          WithArm(aiming, ArmR, {-105, 20, 0}, {}).Turn(Tail, {20, 0, 0}).Move(Root, hop + Vector3(0, 0, -0.12f))};
 }
 
 Blow Spell(const Pose& stance, int combo) {
@@ -70,7 +70,7 @@ Blow Spell(const Pose& stance, int combo) {
     return {WithArm(Coiled(stance, -30), ArmL, {30, 0, 40}, {}),
             WithArm(Extended(stance, 30), ArmL, {-105, 25, 0}, {90, 0, 0})};
   const Blow blow{WithArm(Coiled(stance, 22), ArmR, {-125, 0, 40}, {100, 0, -40}),
-                  WithArm(Extended(stance, -20), ArmR, {-92, 14, 10}, {125, 0, -10})};
+                  WithArm(Extended(stance, -20), ArmR, {-100, 18, 10}, {115, 0, -10})};
   return combo == 2 ? Leaping(blow) : blow;
 }
 
@@ -93,7 +93,7 @@ Blow Snap(const Manner& manner, const Pose& stance) {
               .Turn(Body, {hasLid ? 6 : 16, 0, 0})
               .Scale(Body, {1.08f, 0.9f, 1.1f})
               .Turn(Neck, {10, 0, 0})
-              .Turn(Head, {hasLid ? 22 : -14, 0, 0})
+              .Turn(Head, {hasLid ? 16 : -14, 0, 0})
               .Turn(Jaw, {36 * gape - 4, 0, 0})};
 }
 

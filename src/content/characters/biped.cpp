@@ -1,5 +1,7 @@
 #include "content/characters/biped.h"
 
+#include "content/characters/faces.h"
+
 namespace Content::Figures {
 namespace {
 
@@ -46,9 +48,18 @@ void HumanHead(Figure& f, const Finish& skin) {
   f.Ellipsoid(skin, HeadRadii);
   f.Mirrored([&] { f.Ellipsoid(skin, {0.06f, 0.085f, 0.06f}, {{0.41f, -0.05f, 0.02f}}); });
   f.Details([&] { f.Sphere(Mix(skin.Bottom, Rgb(0xe8705a), 0.25f), {0, -0.1f, 0.365f}, 0.045f); });
+  f.Mirrored([&] { Patch(f, Mix(skin.Bottom, Rgb(0xff7a70), 0.4f), {0.065f, 0.04f}, OnSurface(HeadRadii, 38, -22)); });
 }
 
 void Hair(Figure& f, const Finish& hair) { f.Dome(hair, HeadRadii + 0.035f, {{0, 0.01f, -0.01f}, {-48, 0, 0}}, 84); }
+
+void Fringe(Figure& f, const Finish& hair) {
+  for (const float yaw : {-34.0f, -6.0f, 24.0f}) {
+    f.Within(OnSurface(HeadRadii, yaw, 35, 24), [&] {
+      f.Lathe(hair, {{0, -0.13f}, {0.09f, -0.02f}, {0.11f, 0.07f}, {0, 0.15f}}, {.Scale = {1, 1, 0.55f}});
+    });
+  }
+}
 
 void Hood(Figure& f, const Finish& cloth, const Finish& hem) {
   f.Within({{0, 0.02f, -0.02f}, {-78, 0, 0}}, [&] {
@@ -66,29 +77,36 @@ void Belt(Figure& f, const Finish& strap, const Finish& buckle) {
 
 void Skirt(Figure& f, const Finish& cloth, const Finish& hem, float length) {
   const float flare = 0.31f + 0.3f * length;
+  const Placement place{.Scale = {1, 1, 0.9f}};
   f.On(Body, [&] {
-    f.Lathe(cloth, {{flare, -length}, {0.28f, 0.08f}}, {.Scale = {1, 1, 0.9f}});
-    f.Lathe(hem, {{0, -length - 0.02f}, {flare + 0.025f, -length - 0.02f}, {flare - 0.01f, -length + 0.07f}},
-            {.Scale = {1, 1, 0.9f}});
+    f.Lathe(cloth, {{flare, -length}, {0.28f, 0.08f}}, place);
+    f.Lathe(hem, {{flare + 0.025f, -length - 0.02f}, {flare - 0.01f, -length + 0.07f}}, place);
+    f.Lathe(Mix(cloth.Bottom, Soot.Top, 0.5f), {{0, -length}, {flare + 0.025f, -length - 0.02f}}, place);
   });
 }
 
 void Baldric(Figure& f, const Finish& strap) {
-  f.On(Body, [&] { f.Torus(strap, 0.33f, 0.03f, {{0, 0.33f, 0}, {0, 0, 38}, {1.08f, 1.7f, 0.8f}}); });
+  f.On(Body, [&] { f.Torus(strap, 0.33f, 0.03f, {{0, 0.33f, 0}, {0, 0, 38}, {1.1f, 1.7f, 0.86f}}); });
 }
 
 void Cape(Figure& f, const Finish& cloth, float length) {
+  // Three long cones side by side hang like folds.
+  const auto fold = [&](const Placement& place) {
+    f.Lathe(cloth,
+            {{0, -length - 0.05f}, {0.16f, -length - 0.02f}, {0.21f, -length + 0.1f}, {0.12f, -0.04f}, {0, 0.04f}},
+            place);
+  };
   f.On(Body, [&] {
-    f.Joint(Tail, {{0, 0.56f, -0.2f}, {17, 0, 0}}, [&] {
-      f.Lathe(cloth, {{0, -length + 0.05f}, {0.48f, -length}, {0.39f, -length / 2}, {0.27f, -0.03f}, {0, 0.04f}},
-              {.Scale = {1, 1, 0.22f}});
+    f.Joint(Tail, {{0, 0.56f, -0.2f}, {16, 0, 0}}, [&] {
+      fold({.Scale = {1.15f, 1, 0.4f}});
+      f.Mirrored([&] { fold({{0.13f, 0, 0.05f}, {0, -30, 11}, {1, 0.97f, 0.42f}}); });
     });
   });
 }
 
 void Pauldron(Figure& f, const Finish& plate, const Finish& rim, float radius) {
-  f.Within({{0.03f, 0, 0}, {0, 0, -24}}, [&] {
-    f.Dome(plate, {radius, radius * 0.8f, radius});
+  f.Within({{0.04f, 0.03f, 0}, {0, 0, -42}}, [&] {
+    f.Dome(plate, Vector3(radius));
     f.Torus(rim, radius, 0.03f);
   });
 }

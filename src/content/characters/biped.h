@@ -36,6 +36,7 @@ void Biped(Figure& f, const Outfit& outfit, const Physique& physique = {});
 void HumanHead(Figure& f, const Finish& skin);
 /// On the head: covers its top and back.
 void Hair(Figure& f, const Finish& hair);
+void Fringe(Figure& f, const Finish& hair);
 void Hood(Figure& f, const Finish& cloth, const Finish& hem);
 
 void Belt(Figure& f, const Finish& strap, const Finish& buckle);

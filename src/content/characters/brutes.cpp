@@ -18,6 +18,8 @@ void Orc(Figure& f) {
     RoundEyes(f, HeadRadii,
               {.Iris = 0xd83020, .Size = 0.085f, .Rise = 10, .Frown = 24, .Brows = 0x2c4a20, .White = 0xfff2a0});
     f.Box(skin, {0.66f, 0.28f, 0.5f}, {{0, -0.25f, 0.17f}}, 0.13f);
+    f.Details([&] { f.Box(Gullet, {0.4f, 0.07f, 0.1f}, {{0, -0.17f, 0.37f}}, 0.03f); });
+    Teeth(f, {0, -0.2f, 0.39f}, {0.1f, 0.03f}, 3, 0.08f, 180);
     f.Ellipsoid(0x6aa83c, {0.1f, 0.06f, 0.07f}, {{0, -0.04f, 0.38f}});
     f.Mirrored([&] {
       f.Cone(Ivory, {0.22f, -0.18f, 0.36f}, {0.29f, 0.08f, 0.44f}, 0.065f);
@@ -62,7 +64,7 @@ void SkeletonSoldier(Figure& f) {
     f.Within({{0, 0.05f, 0}}, [&] {
       f.Ellipsoid(Ivory, skull);
       f.Details([&] {
-        f.Mirrored([&] { f.Ellipsoid(Soot, {0.135f, 0.125f, 0.04f}, OnSurface(skull, 25, -6, 20)); });
+        f.Mirrored([&] { Patch(f, Soot, {0.135f, 0.125f}, OnSurface(skull + 0.005f, 25, -6, 20)); });
         f.Extrude(Soot, {{0, 0.06f}, {0.05f, -0.04f}, {-0.05f, -0.04f}}, 0.04f, OnSurface(skull, 0, -28));
         f.Extrude(0x8a7a68, {{0, 0.14f}, {0.05f, 0.02f}, {0, -0.01f}, {0.04f, -0.12f}, {-0.04f, 0}, {0.01f, 0.04f}},
                   0.03f, OnSurface(skull, -22, 42));
@@ -120,7 +122,10 @@ void LizardWarrior(Figure& f) {
               {.Iris = 0xf09a10, .Spread = 36, .Rise = 22, .Frown = 24, .Brows = 0x14605c, .White = 0xfff6a0});
     Teeth(f, {0, -0.15f, 0.3f}, {0.2f, 0.3f}, 6, -0.09f);
     f.Joint(Jaw, {{0, -0.18f, 0}}, [&] { f.Ellipsoid(belly, {0.22f, 0.09f, 0.34f}, {{0, -0.05f, 0.24f}}); });
-    Star(f, frill, 9, 0.62f, {{0, 0.06f, -0.14f}, {-14, 0, 0}});
+    for (int fin = -3; fin <= 3; ++fin) {
+      f.Extrude(frill, {{-0.08f, 0.2f}, {0.08f, 0.2f}, {0.15f, 0.46f}, {0, 0.64f}, {-0.15f, 0.46f}}, 0.06f,
+                {{0, 0.02f, -0.12f}, {-14, 0, 34.0f * fin}}, 0.04f);
+    }
     for (const float rise : {60.0f, 95.0f})
       f.Cone(belly, OnSurface(skull * 0.9f, 0, rise).At, OnSurface(skull * 1.6f, 0, rise + 10).At, 0.07f);
   });
@@ -129,7 +134,7 @@ void LizardWarrior(Figure& f) {
     f.Extrude(Steel, {{0, 0}, {0.14f, 0.14f}, {0, 0.52f}, {-0.14f, 0.14f}}, 0.07f, {{0, 0.82f, 0}}, 0.06f);
     f.Torus(frill, 0.05f, 0.04f, {{0, 0.8f, 0}});
   });
-  f.On(HandL, [&] { RoundShield(f, Leather, Gold, 0.24f); });
+  f.On(HandL, [&] { f.Within({.Turn = {-20, 0, 0}}, [&] { RoundShield(f, frill, Gold, 0.26f); }); });
 }
 
 void RatAssassin(Figure& f) {
@@ -172,7 +177,7 @@ void RatAssassin(Figure& f) {
 
 void Werewolf(Figure& f) {
   f.Manner = {.Attack = EAttack::Maul, .Size = BossSize};
-  const Finish fur{0x7c84ac, 0x484c74}, mane{0x4c5078, 0x303250}, pale{0xe8ecf8, 0xb0b8d4}, rags{0xb0583c, 0x783028};
+  const Finish fur{0x8e98c4, 0x585e8c}, mane{0x585c8c, 0x383a60}, pale{0xe8ecf8, 0xb0b8d4}, rags{0xb0583c, 0x783028};
   Biped(f, {fur, fur, mane, rags, mane}, {.Girth = 1.25f, .Brawn = 1.5f, .HeadSize = 0.95f, .Stoop = 0.2f});
   Skirt(f, rags, rags, 0.12f);
   f.OnBoth(HandR, [&] { Claws(f, {0, -0.08f, 0.06f}, {0, -0.26f, 0.14f}, 0.09f); });

@@ -145,7 +145,7 @@ CharacterView& Fighter(SceneObject& root, const Role& role) {
   root.Add<ClipEventRelay>(view.Animator, root.Add<CharacterAnimationEventView>());
 
   SceneObject& model = view.Animator.Object();
-  model.Add<BlobShadow>(mould.Manner.Gait == Figures::EGait::Crawler ? 0.9f : 0.72f);
+  model.Add<BlobShadow>(mould.Manner.Gait == Figures::EGait::Crawler ? 0.9f : 0.72f).Bone = Figures::Body;
   if (!mould.Manner.IsRanged()) {
     model.Add<Figures::Lunge>(view, role.IsHero ? Figures::HeroTiming : Figures::EnemyTiming);
   }

@@ -20,32 +20,33 @@ Pose TurnBoth(const Pose& pose, EBone right, Vector3 degrees) {
   return pose.Turn(right, degrees).Turn(right + 1, degrees * Vector3(1, -1, -1));
 }
 
-Pose EyesShut(const Pose& pose) { return pose.Scale(Eyes, {1, 0.12f, 1}); }
+Pose EyesShut(const Pose& pose) { return pose.Scale(Eyes, {1, 0.06f, 1}); }
 
 Pose BipedStance(EAttack attack) {
-  const Pose standing = TurnBoth(Pose().Turn(Head, {-7, 0, 0}), LegR, {0, 8, 5});
+  const Pose standing = TurnBoth(Pose().Turn(Head, {-11, 0, 0}), LegR, {0, 8, 5});
   const auto arms = [&](Vector3 right, Vector3 rightWrist, Vector3 left, Vector3 leftWrist) {
     return WithArm(WithArm(standing, ArmR, right, rightWrist), ArmL, left, leftWrist);
   };
   switch (attack) {
-    case EAttack::Slash: return arms({-38, 0, 24}, {52, 0, -34}, {-48, 0, 16}, {40, 22, 0});
-    case EAttack::Cleave: return arms({-42, 0, 24}, {52, 0, -40}, {-10, 0, 20}, {});
-    case EAttack::Stab: return arms({-36, 0, 26}, {68, 0, -44}, {-30, 0, 26}, {62, 0, -44}).Turn(Body, {4, 0, 0});
-    case EAttack::Bow: return arms({-8, 0, 18}, {}, {-42, 0, 26}, {24, 62, -38});
-    case EAttack::Staff: return arms({-44, 0, 34}, {46, 0, -40}, {-34, 0, 26}, {34, 0, -26});
+    case EAttack::Slash: return arms({-42, 0, 22}, {46, -14, -24}, {-48, 0, 16}, {40, 22, 0});
+    case EAttack::Cleave: return arms({-50, 0, 20}, {56, -14, -22}, {-10, 0, 20}, {});
+    case EAttack::Stab: return arms({-42, 0, 22}, {54, -12, -32}, {-36, 0, 22}, {48, -12, -32}).Turn(Body, {4, 0, 0});
+    case EAttack::Bow: return arms({-8, 0, 18}, {}, {-50, 0, 34}, {16, 58, -52});
+    case EAttack::Staff: return arms({-44, 0, 30}, {42, -16, -28}, {-34, 0, 26}, {34, 0, -26});
     default:
       return arms({-24, 0, 18}, {-15, 0, 0}, {-24, 0, 18}, {-15, 0, 0}).Turn(Body, {6, 0, 0}).Turn(Head, {-10, 0, 0});
   }
 }
 
 Pose FallenBiped() {
-  const Pose sprawled = WithArm(WithArm(Pose(), ArmR, {0, 0, 75}, {0, 0, -100}), ArmL, {0, 0, 60}, {0, 0, -80});
+  const Pose sprawled = WithArm(WithArm(Pose(), ArmR, {0, 0, 55}, {0, 0, -66}), ArmL, {0, 0, 40}, {0, 0, -55});
   return EyesShut(TurnBoth(sprawled, LegR, {0, 20, 14}))
       .Turn(Root, {-86, 0, 0})
-      .Move(Root, {0, 0.24f, 0.6f})
+      .Move(Root, {0, 0.24f, 0.9f})
       .Turn(Head, {6, 24, 0})
       .Turn(Jaw, {15, 0, 0})
-      .Turn(Tail, {-15, 0, 0});
+      .Turn(Tail, {-15, 0, 0})
+      .Scale(Tail, {1, 1, 0.4f});
 }
 
 Pose Fallen(const Manner& manner, const Skeleton& bones) {
@@ -68,9 +69,13 @@ Pose Fallen(const Manner& manner, const Skeleton& bones) {
           .Turn(Body, {-80, 15, 0})
           .Scale(Body, {1, 1, 0.85f})
           .Turn(Tail, {60, 0, 0});
-    case EGait::Hopper: return limp.Scale(Body, {1.25f, 0.42f, 1.25f}).Turn(Head, {22, 0, 7});
+    case EGait::Hopper: return limp.Scale(Body, {1.15f, 0.5f, 1.15f}).Turn(Head, {14, 0, 7});
     case EGait::Stalk:
-      return limp.Turn(Body, {-20, 0, 48}).Turn(Neck, {-15, 0, 42}).Turn(Head, {-30, 0, 0}).Turn(Tail, {20, 0, -48});
+      return limp.Scale(Body, Stretch(-0.15f))
+          .Turn(Body, {-52, 0, 14})
+          .Turn(Neck, {-38, 0, -20})
+          .Turn(Head, {10, 0, 20})
+          .Turn(Tail, {52, 0, 0});
   }
   return limp;
 }

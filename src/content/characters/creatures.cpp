@@ -69,7 +69,7 @@ void Crab(Figure& f) {
   f.Joint(Body, {{0, 0.52f, 0}}, [&] {
     f.Ellipsoid(shell, back);
     f.Ellipsoid(under, {0.48f, 0.22f, 0.4f}, {{0, -0.13f, 0.05f}});
-    Snarl(f, back + 0.01f, 2, 0.15f);
+    Snarl(f, back, 16, 0.17f);
     f.Mirrored([&] {
       for (const Vector2 spike : {Vector2(100, 35), {150, 45}})
         f.Cone(under, OnSurface(back * 0.95f, spike.x, spike.y).At, OnSurface(back + 0.17f, spike.x, spike.y + 6).At,
@@ -81,13 +81,13 @@ void Crab(Figure& f) {
         f.Sphere(shell, {0.18f, 0.34f, 0.03f}, 0.14f);
       });
       f.Within({{0, 0.35f, 0}}, [&] {
-        RoundEyes(f, {1.3f, 0.16f, 0.155f}, {.Size = 0.1f, .Spread = 8, .Rise = 8, .Frown = 22, .Brows = 0x801828});
+        RoundEyes(f, {1.3f, 0.16f, 0.155f}, {.Size = 0.11f, .Spread = 8, .Rise = 12, .Frown = 22, .Brows = 0x801828});
       });
     });
     f.Joints(ArmR, {{0.42f, 0, 0.2f}}, [&] { f.Capsule(shell, {}, {0.16f, 0.16f, 0.2f}, 0.08f); });
     for (const EBone arm : {ArmR, ArmL}) {
       f.On(arm, [&] {
-        f.Within({{0.16f, 0.26f, 0.26f}, {24, 0, -6}, Vector3(arm == ArmR ? 1.2f : 0.9f)}, [&] {
+        f.Within({{0.17f, 0.3f, 0.24f}, {-8, 0, -8}, Vector3(arm == ArmR ? 1.25f : 1)}, [&] {
           f.Ellipsoid(shell, {0.2f, 0.19f, 0.15f});
           f.Tube(shell, {{{0.08f, 0.05f, 0}, 0.12f}, {{0.14f, 0.28f, 0}, 0.1f}, {{0, 0.52f, 0}, 0.01f}});
           f.Tube(under, {{{-0.1f, 0.06f, 0}, 0.08f}, {{-0.16f, 0.22f, 0}, 0.06f}, {{-0.1f, 0.38f, 0}, 0.01f}});
@@ -99,7 +99,7 @@ void Crab(Figure& f) {
 
 void SpikedTurtle(Figure& f) {
   f.Manner = {EGait::Crawler, EAttack::Bite};
-  const Finish shell{0x5890f0, 0x2c48a8}, skin{0xc8e060, 0x88b040}, rim{0xfff0c0, 0xe0c080};
+  const Finish shell{0x4ca860, 0x1e6448}, skin{0xf0d088, 0xc89850}, rim{0xa86838, 0x784020};
   const Vector3 dome(0.6f, 0.62f, 0.62f), skull(0.3f, 0.27f, 0.3f);
   CrawlerLegs(f, {-42, 45}, [&] {
     f.Capsule(skin, {0.45f, 0.32f, 0}, {0.58f, 0.13f, 0}, 0.13f, 0.15f);
@@ -111,21 +111,21 @@ void SpikedTurtle(Figure& f) {
     f.Dome(rim, {0.54f, 0.2f, 0.56f}, {.Turn = {180, 0, 0}});
     const auto spike = [&](float yaw, float rise, float length) {
       f.Within(OnSurface(dome * 0.92f, yaw, rise), [&] {
-        f.Cone(Ivory, {}, {0, 0, length}, 0.115f);
-        f.Details([&] { f.Cylinder(0xff9838, {0, 0, -0.02f}, {0, 0, 0.06f}, 0.16f, 0.13f); });
+        f.Chiselled(4, [&] { f.Cone(Iron, {}, {0, 0, length}, 0.14f); });
+        f.Details([&] { f.Cylinder(0x9cd868, {0, 0, -0.04f}, {0, 0, 0.06f}, 0.25f, 0.19f); });
       });
     };
     spike(0, 90, 0.42f);
     for (int index = 0; index < 6; ++index) spike(30.0f + 60 * index, 40, 0.35f);
     f.Joint(Tail, {{0, -0.05f, -0.55f}}, [&] { f.Cone(skin, {}, {0, 0.05f, -0.35f}, 0.11f); });
-    f.Joint(Head, {{0, 0.14f, 0.72f}},
+    f.Joint(Head, {{0, 0.18f, 0.74f}, {-8, 0, 0}, Vector3(1.12f)},
             [&] {
               f.Capsule(skin, {0, -0.14f, -0.3f}, {0, -0.06f, -0.05f}, 0.16f);
               f.Ellipsoid(skin, skull);
-              RoundEyes(f, skull, {.Size = 0.09f, .Spread = 30, .Rise = 16, .Frown = 22, .Brows = 0x48682c});
-              f.Dome(Gold, {0.17f, 0.12f, 0.17f}, {{0, -0.09f, 0.22f}});
+              RoundEyes(f, skull, {.Size = 0.09f, .Spread = 30, .Rise = 16, .Frown = 22, .Brows = 0x784020});
+              f.Dome(rim, {0.17f, 0.12f, 0.17f}, {{0, -0.09f, 0.22f}});
               f.Joint(Jaw, {{0, -0.11f, 0.05f}}, [&] {
-                f.Dome(Gold, {0.15f, 0.09f, 0.16f}, {{0, -0.01f, 0.15f}, {190, 0, 0}});
+                f.Dome(rim, {0.15f, 0.09f, 0.16f}, {{0, -0.01f, 0.15f}, {190, 0, 0}});
               });
             },
             {0, -0.1f, -0.3f});
@@ -134,20 +134,23 @@ void SpikedTurtle(Figure& f) {
 
 void Slime(Figure& f) {
   f.Manner = {EGait::Hopper, EAttack::Bite};
-  const Finish jelly = Finish(0x88f0f8, 0x2888e8).Shiny().Glowing(0.2f);
-  const Vector3 face(0.6f, 0.56f, 0.605f);
+  const Finish jelly = Finish(0xc0f050, 0x40b048).Shiny(0.8f).Glowing(0.2f);
+  const Vector3 blob(0.62f, 0.62f, 0.6f);
   f.Joint(Body, {}, [&] {
-    f.Lathe(jelly,
-            {{0, 0}, {0.5f, 0.01f}, {0.63f, 0.16f}, {0.63f, 0.4f}, {0.53f, 0.68f}, {0.34f, 0.92f}, {0.16f, 1.06f}});
-    f.Tube(Finish(0xa8f8ff, 0x80e8f8).Shiny().Glowing(0.2f),
-           {{{0, 0.95f, 0}, 0.24f}, {{0.02f, 1.18f, -0.02f}, 0.11f}, {{0.2f, 1.3f, -0.04f}, 0.03f}});
-    for (const Vector3 drop : {Vector3(0.58f, 0.15f, 0.32f), {-0.62f, 0.12f, 0.2f}, {-0.3f, 0.09f, 0.62f}}) {
-      f.Dome(jelly, Vector3(1.2f, 1, 1.2f) * drop.y, {{drop.x, 0, drop.z}});
+    for (const Vector3 drip :
+         {Vector3(0.48f, 0.22f, 0.28f), {-0.52f, 0.19f, 0.2f}, {-0.2f, 0.16f, 0.55f}, {0.3f, 0.2f, -0.45f}}) {
+      f.Dome(Finish(0x68c84c, 0x40b048).Shiny(0.8f).Glowing(0.2f), Vector3(1.2f, 1, 1.2f) * drip.y,
+             {{drip.x, 0, drip.z}});
     }
-    f.Within({{0, 0.4f, 0}}, [&] {
-      RoundEyes(f, face, {.Iris = 0x183878, .Size = 0.135f, .Spread = 22, .Rise = 20, .Frown = 16, .Brows = 0x1858b0});
-      Snarl(f, face + 0.02f, -4, 0.17f);
-      f.Details([&] { f.Ellipsoid(Finish(0xffffff).Glowing(), {0.05f, 0.1f, 0.02f}, OnSurface(face, -42, 50, -30)); });
+    f.Within({{0, 0.34f, 0}}, [&] {
+      f.Dome(jelly, blob, {}, 123);
+      RoundEyes(f, blob, {.Iris = 0x8c4818, .Size = 0.135f, .Spread = 22, .Rise = 24, .Frown = 16, .Brows = 0x246c30});
+      Snarl(f, blob, 0, 0.18f);
+      for (const Vector3 bubble : {Vector3(-52, 40, 0.07f), {-36, 58, 0.045f}, {62, 8, 0.05f}}) {
+        Patch(f, Finish(0xf0ffc0).Glowing(0.6f), Vector2(bubble.z), OnSurface(blob, bubble.x, bubble.y));
+      }
+      // What is left of the last one who tried.
+      f.Within({{-0.42f, 0.98f, -0.2f}, {-12, 0, 205}, Vector3(0.9f)}, [&] { Sword(f, Steel, Gold, 0.7f, 0.2f); });
     });
   });
   // It is all face: a nod must not carry the eyes off the body.
@@ -174,9 +177,9 @@ void HungryChest(Figure& f) {
             });
             teeth(0.58f, 0.17f);
             f.Within({.Scale = {1, 0.5f, 1}}, [&] {
-              f.Tube(Tongue, {{{0, 1.25f, 0.2f}, 0.16f},
-                              {{0.05f, 1.45f, 0.7f}, 0.19f},
-                              {{0.1f, 1.1f, 1}, 0.17f},
+              f.Tube(Tongue, {{{0, 1.15f, 0.2f}, 0.14f},
+                              {{0.05f, 1.26f, 0.75f}, 0.17f},
+                              {{0.1f, 0.98f, 1}, 0.16f},
                               {{0.14f, 0.55f, 1.04f}, 0.1f}});
             });
             f.Joint(Head, {{0, 0.58f, 0}, {-30, 0, 0}}, [&] {
@@ -229,7 +232,7 @@ void Worm(Figure& f) {
             f.Ellipsoid(flesh, skull);
             f.Dome(plate, skull + 0.03f, {.Turn = {-62, 0, 0}}, 72);
             RoundEyes(f, skull,
-                      {.Size = 0.075f, .Spread = 32, .Rise = 32, .Frown = 24, .Brows = 0x782c58, .White = 0xfff0a0});
+                      {.Size = 0.09f, .Spread = 32, .Rise = 32, .Frown = 24, .Brows = 0x782c58, .White = 0xfff0a0});
             f.Within({{0, -0.07f, 0.34f}, {98, 0, 0}}, [&] {
               f.Torus(plate, 0.25f, 0.065f);
               f.Details([&] {
@@ -251,7 +254,7 @@ void Worm(Figure& f) {
 
 void Snapvine(Figure& f) {
   f.Manner = {EGait::Stalk, EAttack::Spit};
-  const Finish stem{0x68c840, 0x2c8838}, bulb{0xff5058, 0xc82048}, petal{0xffe860, 0xffa028};
+  const Finish stem{0x68c840, 0x2c8838}, bulb{0xb060f0, 0x6c30b8}, petal{0xffe860, 0xffa028};
   const auto leaf = [&](const Finish& finish, const Placement& place) {
     f.Extrude(finish, {{0, 0}, {0.17f, 0.18f}, {0.16f, 0.38f}, {0, 0.64f}, {-0.16f, 0.38f}, {-0.17f, 0.18f}}, 0.06f,
               place, 0.05f);
@@ -273,7 +276,7 @@ void Snapvine(Figure& f) {
     const auto half = [&](float side) {
       f.Within({.At = {0, 0, 0.34f}, .Scale = {1, side, 1}}, [&] {
         f.Dome(bulb, lobe);
-        f.Torus({0xfff0d0, 0xffc8a8}, 0.39f, 0.04f, {.Scale = {1, 1, 1.05f}});
+        f.Torus(stem, 0.39f, 0.04f, {.Scale = {1, 1, 1.05f}});
         f.Details([&] { f.Dome(Gullet, {0.36f, 0.02f, 0.38f}, {{0, -0.005f, 0}, {180, 0, 0}}); });
         Teeth(f, {}, {0.33f, 0.35f}, side > 0 ? 6 : 5, -0.15f, side > 0 ? 170 : 136);
       });
@@ -281,10 +284,9 @@ void Snapvine(Figure& f) {
     f.Within({.Turn = {-14, 0, 0}}, [&] {
       half(1);
       f.Within({{0, 0, 0.34f}}, [&] {
-        f.Details([&] {
-          for (const Vector2 spot : {Vector2(0, 34), {52, 28}, {-52, 28}, {70, 62}, {-70, 62}})
-            f.Ellipsoid(0xfff4e0, {0.075f, 0.075f, 0.02f}, OnSurface(lobe, spot.x, spot.y));
-        });
+        RoundEyes(f, lobe, {.Iris = 0xf09010, .Size = 0.09f, .Spread = 26, .Rise = 30, .Frown = 22, .Brows = 0x30185c});
+        for (const float rise : {62.0f, 90.0f})
+          f.Cone(stem, OnSurface(lobe * 0.9f, 0, rise).At, OnSurface(lobe * 1.45f, 0, rise + 8).At, 0.06f);
       });
     });
     f.Joint(Jaw, {.Turn = {20, 0, 0}}, [&] { half(-0.7f); });

@@ -1,5 +1,6 @@
 #include "content/characters/faces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
 
@@ -28,18 +29,26 @@ void EyePair(Figure& f, Vector3 head, const EyeLook& look, const Figure::Part& e
 
 void Eye(Figure& f, const EyeLook& look) {
   const float s = look.Size;
+  const auto layer = [&](const Finish& finish, Vector2 radii, Vector2 at, float height) {
+    Patch(f, finish, radii * s, {Vector3(at, height) * s});
+  };
+  const Color iris = Rgb(look.Iris);
+  layer(Soot, {0.98f, 1.2f}, {0.02f, 0.07f}, 0.08f);
+  layer(Finish(look.White).Glowing(0.7f), {0.88f, 1.04f}, {0, -0.03f}, 0.16f);
+  layer(Finish(Mix(iris, Soot.Top, 0.5f), Mix(iris, Color(), 0.2f)).Glowing(0.7f), {0.68f, 0.9f}, {-0.14f, 0.06f},
+        0.25f);
+  layer(Soot, {0.4f, 0.56f}, {-0.16f, 0.1f}, 0.35f);
+  layer(Finish(0xffffff).Glowing(), {0.24f, 0.24f}, {0.08f, 0.44f}, 0.48f);
+}
+
+void Patch(Figure& f, const Finish& finish, Vector2 radii, const Placement& placement) {
+  // Flat, it costs so little that it can afford to be rounder than a ball of its size.
+  const float bulge = 0.18f * std::min(radii.x, radii.y);
+  f.SetSides(static_cast<int>(f.Detail() * (9 + 36 * radii.y)));
   f.Details([&] {
-    f.Within({.Turn = {90, 0, 0}}, [&] {
-      const auto layer = [&](const Finish& finish, Vector2 radii, Vector2 at, float height) {
-        f.Dome(finish, Vector3(radii.x, 0.25f, radii.y) * s, {Vector3(at.x, height, -at.y) * s});
-      };
-      layer(Soot, {1.02f, 1.2f}, {0, 0.04f}, 0);
-      layer(Finish(look.White).Glowing(0.7f), {0.88f, 1.04f}, {0, 0}, 0.1f);
-      layer(Finish(look.Iris).Glowing(0.6f), {0.62f, 0.78f}, {-0.14f, 0}, 0.24f);
-      layer(Soot, {0.38f, 0.52f}, {-0.16f, 0}, 0.34f);
-      layer(Finish(0xffffff).Glowing(), {0.22f, 0.22f}, {0.04f, 0.36f}, 0.46f);
-    });
+    f.Within(placement, [&] { f.Lathe(finish, {{1, 0}, {0, 1}}, {{}, {90, 0, 0}, {radii.x, bulge, radii.y}}); });
   });
+  f.SetSides(0);
 }
 
 void RoundEyes(Figure& f, Vector3 head, const EyeLook& look) {

@@ -20,6 +20,8 @@ struct EyeLook {
   std::uint32_t White = 0xffffff;
 };
 
+/// An oval painted on a surface, facing +z.
+void Patch(Figure& f, const Finish& finish, Vector2 radii, const Placement& placement);
 /// One round eye at the origin, looking along +z.
 void Eye(Figure& f, const EyeLook& look);
 /// A pair of round eyes that blink, with brows if they have a colour.

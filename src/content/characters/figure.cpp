@@ -53,9 +53,10 @@ void Figure::OnBoth(EBone right, const Part& build) {
 }
 
 void Figure::Details(const Part& build) {
+  const bool outer = Outlined();
   SetOutlined(false);
   build();
-  SetOutlined(true);
+  SetOutlined(outer);
 }
 
 void Figure::Chiselled(int sides, const Part& build) {

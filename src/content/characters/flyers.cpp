@@ -6,13 +6,13 @@
 namespace Content::Figures {
 
 void Bat(Figure& f) {
-  f.Manner = {EGait::Flyer, EAttack::Bite};
+  f.Manner = {EGait::Flyer, EAttack::Bite, 1.3f};
   const Finish fur{0x8a5cc8, 0x50348c}, skin{0xe070a8, 0x9c3c80};
   const Vector3 ball(0.38f, 0.36f, 0.34f);
   f.Joint(Body, {{0, 1.1f, 0}}, [&] {
     f.Ellipsoid(fur, {0.22f, 0.24f, 0.2f}, {{0, -0.3f, -0.04f}});
     f.Mirrored([&] { Claws(f, {0.1f, -0.5f, 0}, {0, -0.12f, 0.05f}, 0.04f); });
-    f.Joints(WingR, {{0.2f, -0.08f, -0.1f}, {18, 8, 4}, {0.68f, 0.85f, 0.8f}}, [&] { BatWing(f, fur, skin); });
+    f.Joints(WingR, {{0.2f, -0.08f, -0.1f}, {30, 4, 12}, {0.7f, 1, 0.8f}}, [&] { BatWing(f, fur, skin); });
     f.Joint(Head, {{0, 0.05f, 0}}, [&] {
       f.Ellipsoid(fur, ball);
       RoundEyes(f, ball,
@@ -65,9 +65,8 @@ void Specter(Figure& f) {
               f.Ellipsoid(shroud, cowl);
               f.Tube(shroud,
                      {{{0, 0.15f, -0.05f}, 0.33f}, {{0.03f, 0.46f, -0.16f}, 0.16f}, {{0.24f, 0.64f, -0.26f}, 0.02f}});
-              f.Details([&] {
-                f.Ellipsoid(Finish(0x101838, 0x243c78).Glowing(), {0.31f, 0.3f, 0.22f}, {{0, -0.02f, 0.21f}});
-              });
+              f.Details([&] { f.Dome(Finish(0x101838, 0x243c78).Glowing(), cowl + 0.025f, {.Turn = {90, 0, 0}}, 50); });
+              f.Torus(shroud, 0.33f, 0.04f, {{0, 0, 0.275f}, {90, 0, 0}});
               GlowingEyes(f, {0.36f, 0.4f, 0.44f},
                           {.Iris = 0x50e8ff, .Size = 0.095f, .Spread = 21, .Rise = 5, .Frown = 16});
               f.Details([&] { f.Ellipsoid(wisp.Glowing(), {0.05f, 0.07f, 0.02f}, {{0, -0.15f, 0.41f}}); });
@@ -113,7 +112,7 @@ void EvilEye(Figure& f) {
 
 void WingedDemon(Figure& f) {
   f.Manner = {EGait::Flyer, EAttack::Spit, BossSize};
-  const Finish skin{0xff6048, 0xb82038}, dark{0x5c2c50, 0x30182e}, web{0x9c3468, 0x54204c}, fire{0xfff08a, 0xff6a1e};
+  const Finish skin{0xff6048, 0xb82038}, dark{0x5c2c50, 0x30182e}, web{0xc8488c, 0x6c2860}, fire{0xfff08a, 0xff6a1e};
   const Vector3 skull(0.37f, 0.33f, 0.33f);
   f.Joint(Body, {{0, 0.95f, 0}}, [&] {
     f.Lathe(skin, {{0, -0.25f}, {0.2f, -0.18f}, {0.27f, 0.05f}, {0.34f, 0.26f}, {0, 0.46f}}, {.Scale = {1, 1, 0.8f}});
@@ -135,7 +134,7 @@ void WingedDemon(Figure& f) {
           f.Cone(Gold, {x, x == 0 ? 0.6f : 0.7f, 0}, {x, 1.02f - x * x * 3, 0}, 0.05f);
       });
     });
-    f.Joints(WingR, {{0.14f, 0.36f, -0.22f}, {14, 14, 18}, {0.9f, 1, 1}}, [&] { BatWing(f, dark, web); });
+    f.Joints(WingR, {{0.14f, 0.36f, -0.22f}, {26, 8, 20}, {1, 1.15f, 1}}, [&] { BatWing(f, dark, web); });
     f.Joint(Tail, {{0, -0.15f, -0.15f}}, [&] {
       f.Tube(skin, {{{0, 0, 0}, 0.06f}, {{-0.2f, -0.35f, -0.2f}, 0.045f}, {{-0.55f, -0.3f, -0.2f}, 0.03f}});
       f.Extrude(dark, {{0, 0.12f}, {-0.24f, 0}, {0, -0.12f}, {-0.04f, 0}}, 0.05f,
@@ -177,7 +176,7 @@ void Dragon(Figure& f) {
       f.Capsule(scales, {}, {0.04f, -0.12f, 0.22f}, 0.095f, 0.08f);
       Claws(f, {0.04f, -0.14f, 0.26f}, {0, -0.07f, 0.1f}, 0.05f);
     });
-    f.Joints(WingR, {{0.2f, 0.36f, -0.26f}, {14, 14, 20}, {0.95f, 1.1f, 1}}, [&] { BatWing(f, scales, web); });
+    f.Joints(WingR, {{0.2f, 0.36f, -0.26f}, {26, 8, 20}, {1, 1.2f, 1}}, [&] { BatWing(f, scales, web); });
     f.Joint(Tail, {{0, -0.2f, -0.3f}}, [&] {
       f.Tube(scales, {{{0, 0, 0}, 0.22f},
                       {{-0.15f, -0.2f, -0.4f}, 0.15f},

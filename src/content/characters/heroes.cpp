@@ -25,6 +25,7 @@ void Archer(Figure& f) {
   f.On(Head, [&] {
     HumanHead(f, FairSkin);
     Hair(f, hair);
+    Fringe(f, hair);
     RoundEyes(f, HeadRadii, {.Iris = 0x2c9a48, .Rise = -3, .Frown = 6, .Brows = 0xb85a18});
     Smile(f, HeadRadii, -31, 0.09f);
     f.Mirrored([&] {
@@ -33,7 +34,7 @@ void Archer(Figure& f) {
     f.Tube(hair, {{{0, -0.05f, -0.36f}, 0.08f}, {{-0.08f, -0.16f, -0.52f}, 0.13f}, {{-0.2f, -0.46f, -0.54f}, 0.02f}});
     f.Within({{0, 0.23f, -0.03f}, {-16, 0, -6}}, [&] {
       f.Lathe(moss, {{0, -0.02f}, {0.4f, -0.02f}, {0.46f, 0.1f}, {0, 0.08f}}, {.Scale = {0.96f, 1, 1.14f}});
-      f.Tube(green, {{{0, 0, 0}, 0.37f}, {{0, 0.2f, -0.06f}, 0.26f}, {{0, 0.42f, -0.26f}, 0.02f}});
+      f.Tube(green, {{{0, 0, 0}, 0.37f}, {{0, 0.2f, -0.06f}, 0.26f}, {{0, 0.52f, -0.2f}, 0.02f}});
       f.Ellipsoid({0xff6a4a, 0xd8283a}, {0.08f, 0.32f, 0.035f}, {{-0.42f, 0.33f, -0.08f}, {-18, 0, 24}});
     });
   });
@@ -56,7 +57,7 @@ void Paladin(Figure& f) {
   Skirt(f, blue, Gold, 0.2f);
   Belt(f, Leather, Gold);
   Cape(f, blue, 0.95f);
-  f.On(Tail, [&] { Star(f, Gold, 8, 0.2f, {{0, -0.48f, -0.085f}}); });
+  f.On(Tail, [&] { Star(f, Gold, 8, 0.17f, {{0, -0.56f, -0.07f}}); });
   f.On(Body, [&] { Star(f, Gold, 4, 0.16f, {{0, 0.36f, 0.262f}}); });
   f.OnBoth(ArmR, [&] { Pauldron(f, Steel, Gold); });
   f.On(Head, [&] {
@@ -100,7 +101,7 @@ void Mage(Figure& f) {
   Skirt(f, robe, Gold, 0.44f);
   Belt(f, {0xff8a3c, 0xe0522a}, Gold);
   Cape(f, {0xff8a3c, 0xd6402c}, 0.8f);
-  f.On(Tail, [&] { Star(f, Gold, 5, 0.17f, {{0, -0.45f, -0.09f}}); });
+  f.On(Tail, [&] { Star(f, Gold, 5, 0.15f, {{0, -0.5f, -0.07f}}); });
   f.OnBoth(ArmR, [&] {
     f.Cylinder(robe, {0.02f, -0.1f, 0}, {0.04f, -0.35f, 0}, 0.11f, 0.165f);
     f.Torus(Gold, 0.155f, 0.028f, {{0.04f, -0.35f, 0}});
@@ -108,7 +109,7 @@ void Mage(Figure& f) {
   f.On(Head, [&] {
     HumanHead(f, FairSkin);
     Hair(f, beard);
-    RoundEyes(f, HeadRadii, {.Iris = 0x3a6fe0, .Size = 0.092f, .Frown = -8, .Brows = 0xffffff});
+    RoundEyes(f, HeadRadii, {.Iris = 0x3a6fe0, .Size = 0.092f, .Frown = 4, .Brows = 0xffffff});
     f.Tube(beard, {{{0, -0.22f, 0.12f}, 0.27f}, {{0, -0.42f, 0.27f}, 0.2f}, {{0, -0.74f, 0.36f}, 0.02f}});
     f.Mirrored([&] {
       f.Tube(beard, {{{0.03f, -0.16f, 0.38f}, 0.05f}, {{0.15f, -0.2f, 0.37f}, 0.065f}, {{0.3f, -0.15f, 0.33f}, 0.01f}});
@@ -187,13 +188,13 @@ void Warrior(Figure& f) {
 
 void Warlock(Figure& f) {
   f.Manner.Attack = EAttack::Staff;
-  const Finish robe{0x9450e0, 0x4d2490}, night{0x45286e, 0x2a1848}, fel{0xd8ff7a, 0x38d048}, horn{0xfff0d0, 0x9c8070};
+  const Finish robe{0x9450e0, 0x4d2490}, night{0x56328a, 0x341e5a}, fel{0xd8ff7a, 0x38d048}, horn{0xfff0d0, 0x9c8070};
   const Finish skin{0xe9ddf5, 0xc4aee0};
   Biped(f, {robe, night, skin, night, night}, {.Girth = 0.95f});
   Skirt(f, robe, fel, 0.46f);
   Belt(f, night, Ivory);
   Cape(f, night, 0.98f);
-  f.On(Tail, [&] { Star(f, fel.Glowing(), 3, 0.2f, {{0, -0.5f, -0.09f}, {0, 0, 180}}); });
+  f.On(Tail, [&] { Star(f, fel.Glowing(), 3, 0.17f, {{0, -0.56f, -0.07f}, {0, 0, 180}}); });
   f.On(Body, [&] { Gem(f, fel, {0, 0.38f, 0.28f}, 0.07f); });
   f.OnBoth(ArmR, [&] {
     Pauldron(f, night, Gold, 0.19f);
@@ -205,8 +206,7 @@ void Warlock(Figure& f) {
     RoundEyes(f, HeadRadii,
               {.Iris = 0x3fd23c, .Size = 0.095f, .Spread = 22, .Rise = -5, .Frown = 22, .Brows = 0x2a1848});
     Smile(f, HeadRadii, -32, 0.08f);
-    f.Extrude({0xffffff, 0xd8d4ee}, {{-0.22f, 0.06f}, {0.22f, 0.06f}, {0.08f, -0.03f}, {0, -0.15f}, {-0.08f, -0.03f}},
-              0.07f, OnSurface(HeadRadii, 0, 33));
+    Fringe(f, {0xffffff, 0xd8d4ee});
     f.Tube(robe, {{{0, 0.2f, -0.2f}, 0.26f}, {{0, 0.22f, -0.52f}, 0.13f}, {{0, -0.08f, -0.68f}, 0.02f}});
     f.Mirrored([&] {
       f.Tube(horn, {{{0.25f, 0.34f, 0.05f}, 0.11f},
@@ -227,7 +227,7 @@ void Warlock(Figure& f) {
 
 void Rogue(Figure& f) {
   f.Manner.Attack = EAttack::Stab;
-  const Finish teal{0x2fb5b0, 0x17697e}, night{0x3c4466, 0x232840}, scarf{0xffd23e, 0xf5901f}, hair{0x4a4f80, 0x262a4a};
+  const Finish teal{0x2fb5b0, 0x17697e}, night{0x4a5480, 0x2c3252}, scarf{0xffd23e, 0xf5901f}, hair{0xffffff, 0xa8b4d8};
   Biped(f, {teal, FairSkin, night, night, Leather}, {.Girth = 0.9f, .Brawn = 0.95f});
   Skirt(f, teal, night, 0.1f);
   Belt(f, Leather, Steel);
@@ -247,12 +247,12 @@ void Rogue(Figure& f) {
     HumanHead(f, FairSkin);
     Hair(f, hair);
     RoundEyes(f, HeadRadii, {.Iris = 0xd98a1e, .Rise = -2, .Frown = 18, .Brows = 0x262a4a});
-    f.Dome(night, HeadRadii + 0.04f, {{0, 0, 0.005f}, {172, 0, 0}}, 68);
+    f.Dome(scarf, HeadRadii + 0.04f, {{0, 0, 0.005f}, {172, 0, 0}}, 66);
     f.Torus(teal, 0.36f, 0.05f, {{0, 0.17f, 0}, {-12, 0, 0}, {1.1f, 1.1f, 1}});
     for (const Vector2 lock :
          {Vector2(0, 52), {50, 48}, {-50, 48}, {105, 40}, {-105, 40}, {180, 75}, {150, 30}, {-150, 30}}) {
       const Vector3 root = OnSurface(HeadRadii, lock.x, lock.y).At;
-      f.Cone(hair, root * 0.85f, root * 1.6f + Vector3(0.05f, 0.1f, -0.1f), 0.17f);
+      f.Cone(hair, root * 0.85f, root * 1.55f + Vector3(0.14f, 0.04f, -0.08f), 0.17f);
     }
   });
   f.OnBoth(HandR, [&] { f.Within({.Scale = Vector3(1.15f)}, [&] { Dagger(f, Steel, Gold); }); });

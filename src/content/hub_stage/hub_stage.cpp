@@ -23,7 +23,7 @@ void SetUpHubStage(Scene& scene) {
   Camera& camera = object.Add<Camera>();
   camera.OrthographicSize = HubCameraSize;
   camera.Background = Kit::Night;
-  object.Add<Lighting>(Light{.TowardSun = {-0.5f, 0.6f, -0.65f}, .Rim = {0.32f, 0.38f, 0.6f}});
+  object.Add<Lighting>(Light{.TowardSun = {-0.42f, 0.5f, -0.8f}, .Rim = {0.32f, 0.38f, 0.6f}});
 
   Canvas& canvas = scene.CreateObject("HubBackdrop").Add<Canvas>();
   canvas.SetCameraSpace(true);

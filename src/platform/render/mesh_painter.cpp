@@ -42,6 +42,12 @@ bool ReachesScreen(Vector3 min, Vector3 max, const Matrix& toClip) {
   return beyondAll == 0;
 }
 
+/// What is blended hides nothing behind it.
+void SetBlending(bool blends) {
+  (blends ? glEnable : glDisable)(GL_BLEND);
+  glDepthMask(!blends);
+}
+
 void SetBones(const GlProgram& program, const Matrix& world, const std::optional<BoneMatrices>& bones) {
   std::array<Vector4, 3 * MaxBones> rows;
   const std::size_t count = bones ? MaxBones : 1;
@@ -82,8 +88,8 @@ void MeshPainter::Gather(const Scene& scene) {
   for (const BlobShadow* shadow : scene.FindActive<BlobShadow>()) {
     const SceneObject& object = shadow->Object();
     Vector3 local(0);
-    if (const Animator* animator = object.Get<Animator>(); animator && !animator->Graph().Bones.empty()) {
-      local = animator->Bones()[0] * Vector4(animator->Graph().Bones[0].Pivot, 1);
+    if (const Animator* animator = object.Get<Animator>(); animator && shadow->Bone < animator->Graph().Bones.size()) {
+      local = animator->Bones()[shadow->Bone] * Vector4(animator->Graph().Bones[shadow->Bone].Pivot, 1);
     }
     // What sinks into the ground takes its shadow with it.
     const float shown = std::clamp(1 + 2 * object.Position().y, 0.0f, 1.0f);
@@ -111,13 +117,17 @@ int MeshPainter::Paint(const WorldView& view) {
   for (const GlProgram* program : {&_rigid, &_jointed, &_hull, &_shadow}) SetUp(*program, view);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
-  glDisable(GL_BLEND);
+  SetBlending(false);
   for (const Model* model : shown) {
     if (!model->Highlight) PaintSolid(*model);
   }
+
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  SetBlending(true);
+  PaintShadows(view);
+  SetBlending(false);
 
   // A contour writes no depth, so the model drawn over it leaves only the line around its silhouette.
   const float screenSpan = 2 / glm::length(Vector3(glm::transpose(view.ViewProjection)[0]));
@@ -131,10 +141,7 @@ int MeshPainter::Paint(const WorldView& view) {
     PaintSolid(*model);
   }
 
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  glDepthMask(GL_FALSE);
-  PaintShadows(view);
+  SetBlending(true);
   for (const Model* model : shown) {
     const Mesh& mesh = *model->Source->Mesh;
     const std::size_t first = model->Source->Tint.A < 1 ? 0 : mesh.OpaqueIndexCount;
@@ -185,7 +192,7 @@ void MeshPainter::PaintHull(const Model& model, float width, Color colour, float
   _hull.Set("line", colour);
   _hull.Set("ownColour", ownColour);
   glCullFace(GL_FRONT);
-  GeometryOf(model.Source->Mesh).Draw(0, model.Source->Mesh->OpaqueIndexCount);
+  GeometryOf(model.Source->Mesh).Draw(0, model.Source->Mesh->OutlinedIndexCount);
   ++_drawCalls;
 }
 

@@ -25,8 +25,9 @@ struct MeshVertex {
 /// Vertex-coloured triangles, made by a `MeshBuilder` and never changed afterwards.
 struct Mesh {
   std::vector<MeshVertex> Vertices;
-  /// The opaque triangles, then the see-through ones.
+  /// The triangles that get an outline, then the other opaque ones, then the see-through ones.
   std::vector<std::uint32_t> Indices;
+  std::size_t OutlinedIndexCount = 0;
   std::size_t OpaqueIndexCount = 0;
   Vector3 Min{0};
   Vector3 Max{0};

@@ -365,7 +365,9 @@ void MeshBuilder::Append(const Mesh& mesh, const Placement& placement) {
   }
   const bool mirrored = glm::determinant(normals) < 0;
   for (std::size_t index = 0; index < mesh.Indices.size(); index += 3) {
-    auto& indices = index < mesh.OpaqueIndexCount ? _opaque : _seeThrough;
+    auto& indices = index < mesh.OutlinedIndexCount ? _outlinedFaces
+                    : index < mesh.OpaqueIndexCount ? _plainFaces
+                                                    : _seeThroughFaces;
     for (const int corner : {0, mirrored ? 2 : 1, mirrored ? 1 : 2}) {
       indices.push_back(first + mesh.Indices[index + corner]);
     }
@@ -388,8 +390,10 @@ void MeshBuilder::Mirrored(const std::function<void()>& build) {
 }
 
 SharedMesh MeshBuilder::Build() const {
-  auto mesh = std::make_shared<Mesh>(Mesh{_vertices, _opaque, _opaque.size()});
-  mesh->Indices.insert(mesh->Indices.end(), _seeThrough.begin(), _seeThrough.end());
+  auto mesh = std::make_shared<Mesh>(
+      Mesh{_vertices, _outlinedFaces, _outlinedFaces.size(), _outlinedFaces.size() + _plainFaces.size()});
+  mesh->Indices.insert(mesh->Indices.end(), _plainFaces.begin(), _plainFaces.end());
+  mesh->Indices.insert(mesh->Indices.end(), _seeThroughFaces.begin(), _seeThroughFaces.end());
   if (!_vertices.empty()) mesh->Min = mesh->Max = _vertices.front().Position;
   for (const MeshVertex& vertex : _vertices) {
     mesh->Min = glm::min(mesh->Min, vertex.Position);
@@ -452,7 +456,7 @@ void MeshBuilder::Add(const Finish& finish, const Shape& shape, const Matrix& ma
     highest = std::max(highest, position.y);
     _vertices.push_back({position,
                          UnitOrZero(normals * point.Normal),
-                         PackSwell(_outlined ? normals * point.Swell : Vector3(0)),
+                         PackSwell(normals * point.Swell),
                          {},
                          static_cast<std::uint8_t>(_bone),
                          UnitByte(finish.Glow),
@@ -491,7 +495,8 @@ void MeshBuilder::AddFace(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   const Vector3 facing = glm::cross(vb.Position - va.Position, vc.Position - va.Position);
   if (glm::dot(facing, facing) < 1e-14f) return;
   if (glm::dot(facing, va.Normal + vb.Normal + vc.Normal) < 0) std::swap(b, c);
-  auto& indices = (va.Colour[3] & vb.Colour[3] & vc.Colour[3]) == 255 ? _opaque : _seeThrough;
+  const bool isOpaque = (va.Colour[3] & vb.Colour[3] & vc.Colour[3]) == 255;
+  auto& indices = !isOpaque ? _seeThroughFaces : _outlined ? _outlinedFaces : _plainFaces;
   indices.insert(indices.end(), {a, b, c});
 }
 

@@ -93,6 +93,8 @@ class MeshBuilder {
   void SetFaceted(bool faceted) { _faceted = faceted; }
   /// Whether the shapes added from now on get a share of the mesh's outline; small details look cleaner without.
   void SetOutlined(bool outlined) { _outlined = outlined; }
+  bool Outlined() const { return _outlined; }
+  float Detail() const { return _detail; }
 
   SharedMesh Build() const;
 
@@ -111,8 +113,9 @@ class MeshBuilder {
   bool _faceted = false;
   bool _outlined = true;
   std::vector<MeshVertex> _vertices;
-  std::vector<std::uint32_t> _opaque;
-  std::vector<std::uint32_t> _seeThrough;
+  std::vector<std::uint32_t> _outlinedFaces;
+  std::vector<std::uint32_t> _plainFaces;
+  std::vector<std::uint32_t> _seeThroughFaces;
 };
 
 }

@@ -20,13 +20,14 @@ class MeshRenderer final : public Component {
   float InkWidth = 0;
 };
 
-/// A soft shadow on the plane y = 0 under its object, or under the first bone of an `Animator` on that object.
+/// A soft shadow on the plane y = 0 under its object, or under a bone of the `Animator` on that object.
 class BlobShadow final : public Component {
  public:
   BlobShadow(SceneObject& object, float radius) : Component(object), Radius(radius) {}
 
   float Radius;
   float Opacity = 0.42f;
+  std::size_t Bone = 0;
 };
 
 }
