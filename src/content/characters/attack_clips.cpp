@@ -70,7 +70,7 @@ Blow Spell(const Pose& stance, int combo) {
     return {WithArm(Coiled(stance, -30), ArmL, {30, 0, 40}, {}),
             WithArm(Extended(stance, 30), ArmL, {-105, 25, 0}, {90, 0, 0})};
   const Blow blow{WithArm(Coiled(stance, 22), ArmR, {-125, 0, 40}, {100, 0, -40}),
-                  WithArm(Extended(stance, -20), ArmR, {-100, 18, 10}, {115, 0, -10})};
+                  WithArm(Extended(stance, -20), ArmR, {-96, 34, 10}, {128, 0, -10})};
   return combo == 2 ? Leaping(blow) : blow;
 }
 

@@ -1,6 +1,7 @@
 #include "content/characters/clips.h"
 
 #include <cmath>
+#include <glm/common.hpp>
 #include <numbers>
 
 namespace Content::Figures {
@@ -22,19 +23,25 @@ Pose TurnBoth(const Pose& pose, EBone right, Vector3 degrees) {
 
 Pose EyesShut(const Pose& pose) { return pose.Scale(Eyes, {1, 0.06f, 1}); }
 
+/// Sets an arm, and turns the hand so that what it holds stands at the given angles to the body.
+Pose Holding(const Pose& pose, EBone arm, Vector3 shoulder, Vector3 held) {
+  const Vector3 wrist = EulerAngles(glm::conjugate(Euler(shoulder)) * Euler(held));
+  return WithArm(pose, arm, shoulder, wrist - 360.0f * glm::round(wrist / 360.0f));
+}
+
 Pose BipedStance(EAttack attack) {
   const Pose standing = TurnBoth(Pose().Turn(Head, {-11, 0, 0}), LegR, {0, 8, 5});
-  const auto arms = [&](Vector3 right, Vector3 rightWrist, Vector3 left, Vector3 leftWrist) {
-    return WithArm(WithArm(standing, ArmR, right, rightWrist), ArmL, left, leftWrist);
+  const auto arms = [&](Vector3 right, Vector3 rightHeld, Vector3 left, Vector3 leftHeld) {
+    return Holding(Holding(standing, ArmR, right, rightHeld), ArmL, left, leftHeld);
   };
+  const Vector3 ready(-42, 0, 24), hanging(-10, 0, 20), clawing(-24, 0, 18);
   switch (attack) {
-    case EAttack::Slash: return arms({-42, 0, 22}, {46, -14, -24}, {-48, 0, 16}, {40, 22, 0});
-    case EAttack::Cleave: return arms({-50, 0, 20}, {56, -14, -22}, {-10, 0, 20}, {});
-    case EAttack::Stab: return arms({-42, 0, 22}, {54, -12, -32}, {-36, 0, 22}, {48, -12, -32}).Turn(Body, {4, 0, 0});
-    case EAttack::Bow: return arms({-8, 0, 18}, {}, {-50, 0, 34}, {16, 58, -52});
-    case EAttack::Staff: return arms({-44, 0, 30}, {42, -16, -28}, {-34, 0, 26}, {34, 0, -26});
-    default:
-      return arms({-24, 0, 18}, {-15, 0, 0}, {-24, 0, 18}, {-15, 0, 0}).Turn(Body, {6, 0, 0}).Turn(Head, {-10, 0, 0});
+    case EAttack::Slash: return arms(ready, {4, 0, -13}, {-48, 0, 16}, {-10, 16, 0});
+    case EAttack::Cleave: return arms(ready, {-4, 18, -16}, hanging, hanging);
+    case EAttack::Stab: return arms(ready, {8, 0, -20}, ready, {8, 0, -20}).Turn(Body, {4, 0, 0});
+    case EAttack::Bow: return arms(hanging, hanging, {-44, 0, 46}, {8, 72, -8});
+    case EAttack::Staff: return arms({-44, 0, 32}, {-2, 0, -10}, {-34, 0, 26}, {});
+    default: return arms(clawing, {-38, 0, 14}, clawing, {-38, 0, 14}).Turn(Body, {6, 0, 0}).Turn(Head, {-10, 0, 0});
   }
 }
 
@@ -55,27 +62,27 @@ Pose Fallen(const Manner& manner, const Skeleton& bones) {
   switch (manner.Gait) {
     case EGait::Biped: return FallenBiped();
     case EGait::Crawler:
-      return limp.Move(Body, {0, 0.2f - bodyHeight, 0})
-          .Turn(Body, {0, 0, 8})
-          .Scale(Body, Stretch(-0.2f))
-          .Turn(Head, {14, 0, 20})
-          .Scale(LegR, {1.25f, 0.3f, 1.25f})
-          .Scale(LegL, {1.25f, 0.3f, 1.25f})
-          .Turn(ArmR, {50, 30, 0})
-          .Turn(ArmL, {50, -30, 0});
+      return limp.Turn(Root, {0, 0, 170})
+          .Move(Root, {0.1f, 0.92f, 0})
+          .Scale(LegR, {0.85f, 1, 0.85f})
+          .Scale(LegL, {0.85f, 1, 0.85f})
+          .Turn(Head, {20, 0, 0})
+          .Turn(ArmR, {70, 0, 0})
+          .Turn(ArmL, {70, 0, 0});
     case EGait::Flyer:
-      return TurnBoth(limp, WingR, {-14, -14, -20})
+      return TurnBoth(limp, WingR, {16, -8, -20})
           .Move(Body, {0, 0.34f - bodyHeight, 0})
-          .Turn(Body, {-80, 15, 0})
+          .Turn(Body, {-74, 15, 0})
           .Scale(Body, {1, 1, 0.85f})
           .Turn(Tail, {60, 0, 0});
     case EGait::Hopper: return limp.Scale(Body, {1.15f, 0.5f, 1.15f}).Turn(Head, {14, 0, 7});
     case EGait::Stalk:
       return limp.Scale(Body, Stretch(-0.15f))
-          .Turn(Body, {-52, 0, 14})
-          .Turn(Neck, {-38, 0, -20})
-          .Turn(Head, {10, 0, 20})
-          .Turn(Tail, {52, 0, 0});
+          .Scale(Root, {1, 0.7f, 1})
+          .Turn(Body, {-62, 0, 18})
+          .Turn(Neck, {-28, 0, -34})
+          .Turn(Head, {10, 50, 0})
+          .Turn(Tail, {62, 0, 0});
   }
   return limp;
 }
@@ -91,7 +98,7 @@ Pose Flinching(const Manner& manner) {
 
 Pose ArmsRaised(const Manner& manner) {
   const Pose stance = Stance(manner).Turn(Body, {-8, 0, 0}).Turn(Head, {-10, 0, 0}).Turn(Tail, {25, 0, 0});
-  return WithArm(WithArm(stance, ArmR, {-140, 0, 48}, {140, 0, -58}), ArmL, {-130, 0, 52}, {130, 20, -58});
+  return Holding(Holding(stance, ArmR, {-60, 0, 110}, {6, 0, -14}), ArmL, {-60, 0, 110}, {6, 30, -14});
 }
 
 Pose Crouching(const Manner& manner) {

@@ -4,8 +4,8 @@
 
 namespace Content::Figures {
 
-Figure::Figure(float detail) : MeshBuilder(detail), _bones(MaxBones) {
-  constexpr std::array<std::pair<EBone, EBone>, MaxBones - 1> Parents{{
+Figure::Figure(float detail) : MeshBuilder(detail), _bones(BoneCount) {
+  constexpr std::array<std::pair<EBone, EBone>, BoneCount - 1> Parents{{
       {Body, Root},
       {Neck, Body},
       {Head, Neck},
@@ -20,7 +20,7 @@ Figure::Figure(float detail) : MeshBuilder(detail), _bones(MaxBones) {
       {Tail, Body},
       {WingR, Body},
       {WingL, Body},
-      {Orbit, Root},
+
   }};
   for (const auto& [bone, parent] : Parents) _bones[bone].Parent = parent;
   _frames.fill(Matrix(1));

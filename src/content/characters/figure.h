@@ -9,7 +9,7 @@
 namespace Content::Figures {
 
 /// The one skeleton of all characters; each uses the bones it has parts for. A left bone follows its right twin.
-enum EBone { Root, Body, Neck, Head, Jaw, Eyes, ArmR, ArmL, HandR, HandL, LegR, LegL, Tail, WingR, WingL, Orbit };
+enum EBone { Root, Body, Neck, Head, Jaw, Eyes, ArmR, ArmL, HandR, HandL, LegR, LegL, Tail, WingR, WingL, BoneCount };
 
 /// How a figure stands, travels and falls.
 enum class EGait { Biped, Crawler, Flyer, Hopper, Stalk };
@@ -56,7 +56,7 @@ class Figure : public MeshBuilder {
 
  private:
   Skeleton _bones;
-  std::array<Matrix, MaxBones> _frames;
+  std::array<Matrix, BoneCount> _frames;
   EBone _present = Body;
 };
 

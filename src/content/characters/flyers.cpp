@@ -12,7 +12,7 @@ void Bat(Figure& f) {
   f.Joint(Body, {{0, 1.1f, 0}}, [&] {
     f.Ellipsoid(fur, {0.22f, 0.24f, 0.2f}, {{0, -0.3f, -0.04f}});
     f.Mirrored([&] { Claws(f, {0.1f, -0.5f, 0}, {0, -0.12f, 0.05f}, 0.04f); });
-    f.Joints(WingR, {{0.2f, -0.08f, -0.1f}, {30, 4, 12}, {0.7f, 1, 0.8f}}, [&] { BatWing(f, fur, skin); });
+    f.Joints(WingR, {{0.2f, -0.08f, -0.1f}, {-28, 4, 12}, {0.7f, 1, 0.8f}}, [&] { BatWing(f, fur, skin); });
     f.Joint(Head, {{0, 0.05f, 0}}, [&] {
       f.Ellipsoid(fur, ball);
       RoundEyes(f, ball,
@@ -134,7 +134,7 @@ void WingedDemon(Figure& f) {
           f.Cone(Gold, {x, x == 0 ? 0.6f : 0.7f, 0}, {x, 1.02f - x * x * 3, 0}, 0.05f);
       });
     });
-    f.Joints(WingR, {{0.14f, 0.36f, -0.22f}, {26, 8, 20}, {1, 1.15f, 1}}, [&] { BatWing(f, dark, web); });
+    f.Joints(WingR, {{0.14f, 0.36f, -0.22f}, {-22, 8, 20}, {1, 1.15f, 1}}, [&] { BatWing(f, dark, web); });
     f.Joint(Tail, {{0, -0.15f, -0.15f}}, [&] {
       f.Tube(skin, {{{0, 0, 0}, 0.06f}, {{-0.2f, -0.35f, -0.2f}, 0.045f}, {{-0.55f, -0.3f, -0.2f}, 0.03f}});
       f.Extrude(dark, {{0, 0.12f}, {-0.24f, 0}, {0, -0.12f}, {-0.04f, 0}}, 0.05f,
@@ -176,7 +176,7 @@ void Dragon(Figure& f) {
       f.Capsule(scales, {}, {0.04f, -0.12f, 0.22f}, 0.095f, 0.08f);
       Claws(f, {0.04f, -0.14f, 0.26f}, {0, -0.07f, 0.1f}, 0.05f);
     });
-    f.Joints(WingR, {{0.2f, 0.36f, -0.26f}, {26, 8, 20}, {1, 1.2f, 1}}, [&] { BatWing(f, scales, web); });
+    f.Joints(WingR, {{0.2f, 0.36f, -0.26f}, {-22, 8, 20}, {1, 1.2f, 1}}, [&] { BatWing(f, scales, web); });
     f.Joint(Tail, {{0, -0.2f, -0.3f}}, [&] {
       f.Tube(scales, {{{0, 0, 0}, 0.22f},
                       {{-0.15f, -0.2f, -0.4f}, 0.15f},

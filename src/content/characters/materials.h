@@ -4,7 +4,7 @@
 
 namespace Content::Figures {
 
-inline const Finish Steel = Finish(0xdfe8f8, 0x9cadcc).Shiny();
+inline const Finish Steel = Finish(0xdfe8f8, 0x9cadcc).Shiny().Glowing(0.3f);
 inline const Finish Iron = Finish(0x9aa5bd, 0x5d6680).Shiny(0.7f);
 inline const Finish Gold = Finish(0xffdf5e, 0xf0a020).Shiny(0.8f);
 inline const Finish Wood{0xb07a42, 0x7a4b26};
