@@ -45,6 +45,18 @@ TEST_F(Combat, ABasicHitCombinesDamageCritMultiplierArmourAndEvasionAndNeverHeal
   }
 }
 
+TEST_F(Combat, NumbersThatComeTogetherDoNotCoverEachOther) {
+  EnterCalmFight();
+  for (int hits = 0; hits < 3; ++hits)
+    Hits().TakeDamage(Hero(), &Enemy(), 1, EDamageType::Default, false, EAttackDirection::Skill);
+  Wait(0.3f);
+
+  const std::vector<SceneObject*> numbers = FindAll("DamageText/Text");
+  ASSERT_EQ(numbers.size(), 3u);
+  for (const int older : {0, 1})
+    EXPECT_GT(numbers[older]->LocalPosition().y - numbers[older + 1]->LocalPosition().y, 40);
+}
+
 TEST_F(Combat, ALethalHitAnnouncesTheDeathFirstAndOnlyOnce) {
   EnterCalmFight();
   ICharacter& victim = Enemy();

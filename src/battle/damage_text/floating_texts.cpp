@@ -1,10 +1,19 @@
 #include "battle/damage_text/floating_texts.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/scene/scene.h"
 
 namespace Game::DamageText::inline Views {
+namespace {
+
+/// Texts whose middles are further apart than this do not push each other.
+constexpr float TextBreadth = 120;
+/// The part of a font's size that its digits take.
+constexpr float DigitHeight = 0.88f;
+
+}
 
 FloatingTexts::FloatingTexts(SceneObject& object, OrderedMap<std::string, FloatingTextStyle> styles)
     : Component(object), _styles(std::move(styles)) {
@@ -12,51 +21,63 @@ FloatingTexts::FloatingTexts(SceneObject& object, OrderedMap<std::string, Floati
 }
 
 void FloatingTexts::AddText(const std::string& text, Vector3 position, const std::string& key) {
-  Entry& entry = TakeEntry(_styles.At(key));
-  _side = -_side;
-  entry.Start = Vector2(position);
-  entry.Drift = _side * entry.Style->Drift * Object().Scene().Looks().Range(0.4f, 1.0f);
-  entry.Age = 0;
-  entry.Label->SetText(text);
+  const FloatingTextStyle& style = _styles.At(key);
+  Text& label = TakeLabel(style);
+  label.SetText(text);
+  label.Object().SetSiblingIndex(CountOf(Object().Children()) - 1);
+  label.Object().SetActive(true);
 
-  SceneObject& label = entry.Label->Object();
-  label.SetSiblingIndex(CountOf(Object().Children()) - 1);
-  label.SetActive(true);
-  Animate(entry);
+  const float drift = Object().Scene().Looks().Range(-style.Drift, style.Drift);
+  _showing.insert(_showing.begin(), Entry{&style, &label, Vector2(position), drift});
+  Animate();
 }
 
-FloatingTexts::Entry& FloatingTexts::TakeEntry(const FloatingTextStyle& style) {
-  for (Entry& entry : _entries) {
-    if (entry.Style == &style && !entry.IsShowing()) return entry;
-  }
-  return _entries.emplace_back(Entry{&style, &Object().Instantiate(style.Label)});
+Text& FloatingTexts::TakeLabel(const FloatingTextStyle& style) {
+  const auto faded = std::ranges::find(_faded, &style, &Entry::Style);
+  if (faded == _faded.end()) return Object().Instantiate(style.Label);
+  Text& label = *faded->Label;
+  _faded.erase(faded);
+  return label;
 }
 
 void FloatingTexts::Update() {
   // Texts hang still in a pause, but a sped-up battle leaves the player as long to read them.
   const Time& time = Object().Scene().Time();
-  const float seconds = std::min(time.DeltaTime(), time.UnscaledDeltaTime());
+  for (Entry& entry : _showing) entry.Age += std::min(time.DeltaTime(), time.UnscaledDeltaTime());
 
-  for (Entry& entry : _entries) {
-    if (!entry.IsShowing()) continue;
-    entry.Age += seconds;
-    if (entry.Age < entry.Style->Seconds) {
-      Animate(entry);
-    } else {
-      entry.Label->Object().SetActive(false);
+  std::erase_if(_showing, [this](const Entry& entry) {
+    if (entry.Life() < 1) return false;
+    entry.Label->Object().SetActive(false);
+    _faded.push_back(entry);
+    return true;
+  });
+  Animate();
+}
+
+void FloatingTexts::Animate() {
+  for (auto entry = _showing.begin(); entry != _showing.end(); ++entry) {
+    Text& label = *entry->Label;
+    label.Object().SetLocalScale(Vector3(entry->Style->Scale.Evaluate(entry->Life())));
+    label.SetColor(label.Color().WithAlpha(entry->Style->Alpha.Evaluate(entry->Life())));
+
+    Vector2 position = entry->Position();
+    for (auto newer = _showing.begin(); newer != entry; ++newer) {
+      const Vector2 apart = position - newer->Label->Transform().AnchoredPosition();
+      const float room = (entry->LetterHeight() + newer->LetterHeight()) / 2;
+      if (std::abs(apart.x) >= TextBreadth || std::abs(apart.y) >= room) continue;
+      entry->Start.y += room - apart.y;
+      position.y += room - apart.y;
     }
+    label.Transform().SetAnchoredPosition(position);
   }
 }
 
-void FloatingTexts::Animate(const Entry& entry) {
-  const FloatingTextStyle& style = *entry.Style;
-  const float life = entry.Age / style.Seconds;
-  const Vector2 offset{entry.Drift * Ease(EEase::OutCubic, life), style.Height.Evaluate(life)};
+Vector2 FloatingTexts::Entry::Position() const {
+  return Start + Vector2(Drift * Ease(EEase::OutCubic, Life()), Style->Height.Evaluate(Life()));
+}
 
-  Text& label = *entry.Label;
-  label.Transform().SetAnchoredPosition(entry.Start + offset);
-  label.Object().SetLocalScale(Vector3(style.Scale.Evaluate(life)));
-  label.SetColor(label.Color().WithAlpha(style.Alpha.Evaluate(life)));
+float FloatingTexts::Entry::LetterHeight() const {
+  return Label->Format().Size * Label->Object().LocalScale().y * DigitHeight;
 }
 
 }

@@ -16,13 +16,13 @@ struct FloatingTextStyle {
   float Seconds;
   /// Canvas units above the starting point.
   AnimationCurve Height;
-  /// How far it may stray to either side, so that texts in quick succession do not hide each other.
+  /// How far it may stray to either side.
   float Drift;
   AnimationCurve Scale;
   AnimationCurve Alpha;
 };
 
-/// Lets short texts rise from points of its rectangle and fade. Labels that have faded are used again.
+/// Lets short texts rise from points of its rectangle and fade. A new text pushes older ones up out of its way.
 class FloatingTexts final : public Component {
  public:
   FloatingTexts(SceneObject& object, OrderedMap<std::string, FloatingTextStyle> styles);
@@ -38,17 +38,20 @@ class FloatingTexts final : public Component {
     float Drift = 0;
     float Age = 0;
 
-    bool IsShowing() const { return Label->Object().ActiveSelf(); }
+    float Life() const { return Age / Style->Seconds; }
+    Vector2 Position() const;
+    float LetterHeight() const;
   };
 
-  Entry& TakeEntry(const FloatingTextStyle& style);
+  Text& TakeLabel(const FloatingTextStyle& style);
   void Update() override;
-  static void Animate(const Entry& entry);
+  void Animate();
 
   const OrderedMap<std::string, FloatingTextStyle> _styles;
-  std::vector<Entry> _entries;
-  /// Successive texts stray to opposite sides.
-  float _side = 1;
+  /// The newest first.
+  std::vector<Entry> _showing;
+  /// Their labels are used again.
+  std::vector<Entry> _faded;
 };
 
 }

@@ -22,7 +22,7 @@ FloatingTextStyle RisingText(float size, Color color, float seconds, float punch
   return {.Label = label,
           .Seconds = seconds,
           .Height = {{0, clearOfBar}, {0.35f, clearOfBar + 44}, {1, clearOfBar + 96}},
-          .Drift = 64,
+          .Drift = 36,
           .Scale = {{0, 0.5f}, {0.1f, punch}, {0.26f, 1}, {1, 0.85f}},
           .Alpha = {{0.68f, 1}, {1, 0}}};
 }

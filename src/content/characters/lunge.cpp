@@ -37,11 +37,12 @@ void Lunge::Update() {
     return;
   }
   const float seconds = _fighter.Animator.StateTime();
-  if (seconds < _lastSeconds) _landingPlace = FindLandingPlace();
+  if (seconds < _lastSeconds) _opponent = FindOpponent();
   _lastSeconds = seconds;
+  if (seconds <= _timing.Impact) Aim();
   const float share = ShareOfTheWay(seconds);
   MoveTo(_landingPlace * share + Axis::Up * (4 * HopHeight * share * (1 - share)));
-  model.SetLocalRotation(Slerp(NoRotation, LookRotation(_landingPlace), share));
+  model.SetLocalRotation(Slerp(NoRotation, LookRotation(_wayToOpponent), share));
 }
 
 // The bar, the numbers and whatever is aimed at the fighter go with the model. Lasting effects do not follow anyone,
@@ -64,22 +65,33 @@ void Lunge::MoveTo(Vector3 place) {
 }
 
 // The opponent is the living fighter that faces this one and stands nearest to straight ahead of it.
-Vector3 Lunge::FindLandingPlace() const {
+Common::Character::CharacterView* Lunge::FindOpponent() const {
   const SceneObject& root = _fighter.Object();
-  Vector3 place(0);
+  Common::Character::CharacterView* opponent = nullptr;
   float straightest = 0;
-  for (const auto* other : root.Scene().FindActive<Common::Character::CharacterView>()) {
-    const SceneObject& opponent = other->Object();
-    const Collider* body = opponent.Get<Collider>();
-    if (!body || other->Animator.GetBool("Die") || glm::dot(opponent.Forward(), root.Forward()) >= 0) continue;
-    const Vector3 way = root.InverseTransformPoint(opponent.Position());
-    const Vector3 direction = Normalized(way);
-    if (direction.z <= straightest) continue;
-    straightest = direction.z;
-    const float gap = WeaponReach + body->Size.z / 2 * opponent.WorldScale().z / root.WorldScale().z;
-    place = direction * std::max(0.0f, glm::length(way) - gap);
+  for (auto* other : root.Scene().FindActive<Common::Character::CharacterView>()) {
+    const SceneObject& body = other->Object();
+    if (!body.Get<Collider>() || other->Animator.GetBool("Die") || glm::dot(body.Forward(), root.Forward()) >= 0)
+      continue;
+    const float straightness = Normalized(root.InverseTransformPoint(body.Position())).z;
+    if (straightness <= straightest) continue;
+    straightest = straightness;
+    opponent = other;
   }
-  return place;
+  return opponent;
+}
+
+// At the opponent's model, which may be lunging too: two fighters then meet halfway and do not pass each other.
+void Lunge::Aim() {
+  if (!_opponent) {
+    _wayToOpponent = _landingPlace = Vector3(0);
+    return;
+  }
+  const SceneObject& root = _fighter.Object();
+  const SceneObject& body = _opponent->Object();
+  _wayToOpponent = root.InverseTransformPoint(_opponent->Animator.Object().Position()) * Vector3(1, 0, 1);
+  const float gap = WeaponReach + body.Get<Collider>()->Size.z / 2 * body.WorldScale().z / root.WorldScale().z;
+  _landingPlace = Normalized(_wayToOpponent) * std::max(0.0f, glm::length(_wayToOpponent) - gap);
 }
 
 float Lunge::ShareOfTheWay(float seconds) const {

@@ -14,11 +14,14 @@ class Lunge final : public Component {
  private:
   void Update() override;
   void MoveTo(Vector3 place);
-  Vector3 FindLandingPlace() const;
+  Common::Character::CharacterView* FindOpponent() const;
+  void Aim();
   float ShareOfTheWay(float seconds) const;
 
   Common::Character::CharacterView& _fighter;
   AttackTiming _timing;
+  Handle<Common::Character::CharacterView> _opponent;
+  Vector3 _wayToOpponent{0};
   Vector3 _landingPlace{0};
   /// How far the attack had got in the last frame; beyond its end while there is none.
   float _lastSeconds;
