@@ -16,6 +16,6 @@ endfunction()
 
 # A library made of whole folders.
 function(add_layer target)
-  add_library(${target} STATIC cmake/empty.cpp)
+  add_library(${target} STATIC)
   target_folders(${target} ${ARGN})
 endfunction()
