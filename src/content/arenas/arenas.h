@@ -6,7 +6,7 @@ namespace Content {
 
 /// Endless roads, for the battles in which the floor scrolls.
 Game::Platforms::PlatformSettings ScrollingArenas();
-/// A stretch of each road that ends in a gate for the portals.
+/// A stretch of each road that has a paved place for the portals.
 Game::Platforms::PlatformSettings AdventureArenas();
 
 }

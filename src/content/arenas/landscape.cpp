@@ -140,20 +140,27 @@ SharedMesh FloorPiece(const Landscape& landscape, int variant) {
 }
 
 SharedMesh PortalCourt(const Landscape& landscape) {
-  constexpr int Across = 6, Along = 3;
-  constexpr float Tile = 0.88f, Joint = 0.07f;
+  constexpr int SlabsInRow[] = {3, 6, 7, 6, 5};
+  constexpr float Length = 0.78f, Depth = 0.66f;
   const Ornaments::Stone& stone = landscape.Masonry;
-  MeshBuilder court(0.7f);
+  const std::vector<Vector2> slab{{-0.36f, -0.5f}, {0.4f, -0.5f}, {0.5f, -0.3f},  {0.5f, 0.36f},
+                                  {0.34f, 0.5f},   {-0.4f, 0.5f}, {-0.5f, 0.32f}, {-0.5f, -0.34f}};
+  MeshBuilder court;
   Random random(1);
-  court.Box(Mix(stone.Dark, landscape.RoadEdge, 0.4f), {Across * Tile + 0.15f, 0.06f, Along * Tile + 0.15f});
-  for (int x = 0; x < Across; ++x) {
-    for (int z = 0; z < Along; ++z) {
-      const Vector3 place = Vector3(x - (Across - 1) / 2.0f, 0, z - (Along - 1) / 2.0f) * Tile;
-      court.Box(Mix(stone.Light, stone.Dark, random.Range(0.05f, 0.4f)), {Tile - Joint, 0.07f, Tile - Joint},
-                {place, {0, random.Range(-2.0f, 2.0f), 0}});
+  for (int row = 0; row < std::ssize(SlabsInRow); ++row) {
+    for (int i = 0; i < SlabsInRow[row]; ++i) {
+      const Vector3 place((i - (SlabsInRow[row] - 1) / 2.0f) * Length, 0, (row - 2) * Depth);
+      const Vector3 turn{90, 180.0f * random.Range(0, 2) + random.Range(-5.0f, 5.0f), 0};
+      const Color top = Mix(Mix(stone.Light, stone.Dark, random.Range(0.0f, 0.4f)), landscape.Road, 0.2f);
+      court.Extrude(Mix(stone.Dark, landscape.RoadEdge, 0.5f), slab, 0.06f,
+                    {place, turn, {Length * 1.08f, Depth * 1.1f, 1}});
+      court.Extrude(top, slab, 0.072f, {place, turn, {Length * 0.9f, Depth * 0.88f, 1}});
+      if (row == 0) court.Box(Finish(0xffa62e).Glowing(), {0.2f, 0.078f, 0.2f}, {place, {0, 45, 0}});
     }
   }
-
+  for (const Vector3 place : {Vector3(-2.3f, 0, -1.2f), Vector3(2.4f, 0, -1.15f), Vector3(2.3f, 0, 1.3f)}) {
+    AddOrnament(court, landscape, Ornaments::Boulders(stone, 0.26f), {place, {0, place.x * place.z * 40, 0}});
+  }
   return court.Build();
 }
 

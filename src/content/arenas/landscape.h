@@ -41,7 +41,7 @@ inline constexpr float FloorPieceLength = 12;
 
 /// A piece of floor from z 0 to its length. Whatever their variants, any two join without a seam.
 SharedMesh FloorPiece(const Landscape& landscape, int variant);
-/// The paved place on which an Adventure's portals appear, about the origin.
+/// The old paving on which an Adventure's portals appear, about the origin.
 SharedMesh PortalCourt(const Landscape& landscape);
 /// Fills the air over the fight.
 Emitter Weather(const Landscape& landscape);
