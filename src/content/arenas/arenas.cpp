@@ -16,7 +16,7 @@ constexpr int FloorVariants = 3;
 
 struct ArenaLook {
   std::optional<EAreaType> Type;
-  std::array<SharedMesh, FloorVariants> Pieces;
+  std::array<FloorMeshes, FloorVariants> Pieces;
   SharedMesh Court;
   Emitter Weather;
 };
@@ -41,7 +41,9 @@ PlatformMovementView& LayRoad(SceneObject& root, EAreaType type, Vector3 start, 
   for (int index = 0; index < pieceCount; ++index) {
     SceneObject& piece = root.AddChild("Piece");
     piece.SetLocalPosition(start + Axis::Forward * (FloorPieceLength * static_cast<float>(index)));
-    piece.Add<MeshRenderer>(ArenaLookOf(type).Pieces[index % FloorVariants]);
+    for (const SharedMesh& lane : ArenaLookOf(type).Pieces[index % FloorVariants]) {
+      piece.AddChild("Lane").Add<MeshRenderer>(lane);
+    }
     const PlatformParts ends{piece.AddChild("Start"), piece.AddChild("End")};
     ends.EndPosition.SetLocalPosition(Axis::Forward * FloorPieceLength);
     pieces.push_back(&piece.Add<PlatformView>(ends));

@@ -10,8 +10,15 @@ namespace {
 
 constexpr float TerraceHeight = 0.85f, WaterLevel = -0.4f;
 /// Beyond the edge of the widest view.
-constexpr float FloorHalfWidth = 13;
+constexpr float FloorHalfWidth = 10.5f;
 constexpr int FloorRows = 48;
+
+using FloorBuilder = std::array<MeshBuilder, FloorLanes>;
+
+MeshBuilder& LaneAt(FloorBuilder& floor, float x) {
+  constexpr float RoadHalfWidth = 2.6f;
+  return floor[x < -RoadHalfWidth ? 0 : x < RoadHalfWidth ? 1 : 2];
+}
 
 /// A line along the road, where one band of the ground meets the next.
 struct GroundLine {
@@ -26,32 +33,37 @@ struct GroundLine {
 
 std::vector<GroundLine> GroundLines(const Landscape& land) {
   const Color shaded = Mix(land.Verge, land.Terrace, 0.9f), lip = Mix(land.Terrace, land.Verge, 0.8f);
-  const Color worn = Mix(land.Road, land.RoadEdge, 0.45f), foam = Mix(land.Shallows, Color(), 0.7f);
+  const Color worn = Mix(land.Road, land.RoadEdge, 0.35f), foam = Mix(land.Shallows, Color(), 0.7f);
   return {
       {-FloorHalfWidth, TerraceHeight, 0, 0, land.Terrace},
-      {-6, TerraceHeight, 1, 0, land.Terrace},
+      {-5.45f, TerraceHeight, 1, 0, land.Terrace},
       {-5.05f, TerraceHeight, 1, 0.24f, lip, land.VergeEdge},
       {-4.95f, TerraceHeight - 0.17f, 1, 0.24f, land.VergeEdge, land.Cliff},
       {-5, 0.42f, 1, 0.24f, Mix(land.Cliff, land.CliffFoot, 0.5f), Mix(land.Cliff, Color(), 0.15f)},
       {-4.86f, 0.36f, 1, 0.24f, land.Cliff},
       {-4.8f, 0, 1, 0.24f, land.CliffFoot, Mix(shaded, land.Shadow.WithAlpha(1), 0.2f)},
-      {-3.7f, 0, 1, 0, land.Verge},
+      {-4.1f, 0, 1, 0, Mix(land.Verge, shaded, 0.4f)},
+      {-3.1f, 0, 2, 0, land.Verge},
       {-2.68f, 0, 2, 0.17f, land.Verge, land.VergeEdge},
       {-2.57f, 0, 2, 0.17f, land.VergeEdge, land.RoadEdge},
-      {-2.15f, 0, 2, 0, worn},
+      {-2, 0, 2, 0, worn},
       {-1, 0, 0, 0, land.Road},
       {1, 0, 0, 0, land.Road},
-      {2.15f, 0, 3, 0, worn},
+      {2, 0, 3, 0, worn},
       {2.6f, 0, 3, -0.17f, land.RoadEdge, land.VergeEdge},
       {2.67f, 0, 3, -0.17f, land.VergeEdge, land.Verge},
-      {3.5f, 0, 3, 0, land.Verge},
+      {3.1f, 0, 3, 0, land.Verge},
+      {4, 0, 4, 0, Mix(land.Verge, shaded, 0.3f)},
       {4.4f, 0, 4, 0.18f, Mix(land.Verge, shaded, 0.6f), land.VergeEdge},
       {4.47f, -0.12f, 4, 0.18f, land.VergeEdge, land.Cliff},
       {4.58f, WaterLevel, 4, 0.18f, land.CliffFoot, foam},
       {4.72f, WaterLevel, 4, 0.14f, foam, land.Shallows},
-      {5.7f, WaterLevel, 4, 0, land.Water},
-      {6.9f, WaterLevel, 4, 0, land.Shallows, land.CliffFoot},
-      {7, 0, 4, -0.18f, land.Cliff, land.Verge},
+      {5.45f, WaterLevel, 4, 0, land.Water},
+
+      {7, WaterLevel, 4, -0.18f, land.Shallows, land.CliffFoot},
+      {7.02f, 0, 4, -0.18f, land.Cliff, land.VergeEdge},
+      {7.12f, 0, 4, -0.18f, land.VergeEdge, land.Verge},
+      {7.6f, 0, 4, 0, land.Verge},
       {FloorHalfWidth, 0, 0, 0, land.Terrace},
   };
 }
@@ -67,15 +79,25 @@ Vector3 PointOnLine(const GroundLine& line, int row, int variant) {
   return {x, line.Y, share * (FloorPieceLength + 0.01f)};
 }
 
-void AddGround(MeshBuilder& floor, const Landscape& land, int variant) {
+/// Long thin triangles are slow to draw without a graphics card, so a line gets only the points its bends need.
+int RowsPerPoint(const GroundLine& line) { return line.Scallop != 0 ? 1 : line.Meander > 0 ? 4 : 12; }
+
+void AddGround(FloorBuilder& floor, const Landscape& land, int variant) {
   const std::vector<GroundLine> lines = GroundLines(land);
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const GroundLine &left = lines[i - 1], &right = lines[i];
-    for (int row = 0; row < FloorRows; ++row) {
-      const Vector3 a = PointOnLine(left, row, variant), b = PointOnLine(left, row + 1, variant);
-      const Vector3 c = PointOnLine(right, row + 1, variant), d = PointOnLine(right, row, variant);
-      floor.Triangle({a, b, c}, {left.Right, left.Right, right.Left});
-      floor.Triangle({a, c, d}, {left.Right, right.Left, right.Left});
+    const int leftStep = RowsPerPoint(left), rightStep = RowsPerPoint(right);
+    MeshBuilder& lane = LaneAt(floor, (left.X + right.X) / 2);
+    for (int leftRow = 0, rightRow = 0; leftRow < FloorRows || rightRow < FloorRows;) {
+      const Vector3 a = PointOnLine(left, leftRow, variant), b = PointOnLine(right, rightRow, variant);
+      // The line whose next stretch has its middle further back moves on.
+      if (2 * leftRow + leftStep <= 2 * rightRow + rightStep) {
+        leftRow += leftStep;
+        lane.Triangle({a, PointOnLine(left, leftRow, variant), b}, {left.Right, left.Right, right.Left});
+      } else {
+        rightRow += rightStep;
+        lane.Triangle({a, PointOnLine(right, rightRow, variant), b}, {left.Right, right.Left, right.Left});
+      }
     }
   }
 }
@@ -83,14 +105,14 @@ void AddGround(MeshBuilder& floor, const Landscape& land, int variant) {
 /// A random place across a strip.
 Vector3 PlaceIn(EStrip strip, Random& random) {
   switch (strip) {
-    case EStrip::Terrace: return {random.Range(-8.2f, -5.6f), TerraceHeight, 0};
+    case EStrip::Terrace: return {random.Range(-7.2f, -5.6f), TerraceHeight, 0};
     case EStrip::LeftVerge: return {random.Range(-4.2f, -3.45f), 0, 0};
     case EStrip::LeftKerb: return {random.Range(-3.2f, -2.75f), 0, 0};
     case EStrip::Road: return {random.Range(-2.0f, 2.0f), 0, 0};
     case EStrip::RightKerb: return {random.Range(2.75f, 3.2f), 0, 0};
     case EStrip::RightVerge: return {random.Range(3.4f, 4.0f), 0, 0};
     case EStrip::Water: return {random.Range(5.3f, 6.3f), WaterLevel, 0};
-    case EStrip::FarBank: return {random.Range(7.6f, 9.5f), 0, 0};
+    case EStrip::FarBank: return {random.Range(7.6f, 8.6f), 0, 0};
   }
   return {};
 }
@@ -101,11 +123,12 @@ void AddOrnament(MeshBuilder& floor, const Landscape& land, const Ornaments::Orn
   if (height < 0.3f || radius < 0.2f) return;
   const Vector3 awayFromSun{-0.77f, 0, 0.63f};
   const float length = std::min(height * 0.2f, 0.45f);
+  floor.SetSides(8);
   floor.SoftDisc(land.Shadow, radius * 1.35f,
                  {at.At + awayFromSun * length + Axis::Up * 0.03f, {0, -50, 0}, {1, 1, 1 + 0.6f * length / radius}});
 }
 
-void Strew(MeshBuilder& floor, const Landscape& land, int variant) {
+void Strew(FloorBuilder& floor, const Landscape& land, int variant) {
   constexpr int Tries = 6;
   Random random(variant + 1);
   std::vector<Vector4> taken;
@@ -123,7 +146,7 @@ void Strew(MeshBuilder& floor, const Landscape& land, int variant) {
         if (std::any_of(taken.begin(), taken.end(), crowds)) continue;
         taken.emplace_back(place, radius);
         const float yaw = ornament.IsMade ? random.Range(-8.0f, 8.0f) : random.Range(0.0f, 360.0f);
-        AddOrnament(floor, land, ornament, {place, {0, yaw, 0}, Vector3(scale)});
+        AddOrnament(LaneAt(floor, place.x), land, ornament, {place, {0, yaw, 0}, Vector3(scale)});
         break;
       }
     }
@@ -132,11 +155,11 @@ void Strew(MeshBuilder& floor, const Landscape& land, int variant) {
 
 }
 
-SharedMesh FloorPiece(const Landscape& landscape, int variant) {
-  MeshBuilder floor(0.7f);
-  AddGround(floor, landscape, variant);
+FloorMeshes FloorPiece(const Landscape& landscape, int variant) {
+  FloorBuilder floor{MeshBuilder(), MeshBuilder(), MeshBuilder()};
   Strew(floor, landscape, variant);
-  return floor.Build();
+  AddGround(floor, landscape, variant);
+  return {floor[0].Build(), floor[1].Build(), floor[2].Build()};
 }
 
 SharedMesh PortalCourt(const Landscape& landscape) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "content/arenas/ornaments.h"
@@ -38,9 +39,12 @@ Landscape Desert();
 Landscape Snowfield();
 
 inline constexpr float FloorPieceLength = 12;
+/// The road and each of its sides. They cross the screen at different places, so each is left out when out of sight.
+inline constexpr int FloorLanes = 3;
+using FloorMeshes = std::array<SharedMesh, FloorLanes>;
 
 /// A piece of floor from z 0 to its length. Whatever their variants, any two join without a seam.
-SharedMesh FloorPiece(const Landscape& landscape, int variant);
+FloorMeshes FloorPiece(const Landscape& landscape, int variant);
 /// The old paving on which an Adventure's portals appear, about the origin.
 SharedMesh PortalCourt(const Landscape& landscape);
 /// Fills the air over the fight.

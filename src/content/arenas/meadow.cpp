@@ -121,10 +121,10 @@ Landscape Meadow() {
           .Masonry = stone,
           .Scatters = {
               {LeftKerb, 1, {Lamp(stone)}},
-              {Terrace, 9, {oak, poplar, oak, maple, poplar}},
+              {Terrace, 6, {oak, poplar, oak, maple, poplar}},
               {LeftVerge, 4, {oak, rocks, Column(stone, 1.6f), bush, poplar, RuinedWall(stone), bush}},
               {RightVerge, 5, {bush, fence, rocks, Stump(), bush, Column(stone, 1), fence}},
-              {FarBank, 5, {bush, poplar, rocks, oak}},
+              {FarBank, 3, {bush, poplar, rocks, oak}},
               {Water, 4, {LilyPads(), LilyPads(), Boulders(stone, 0.4f)}},
               {Water, 6, {Ripple(Rgb(0xa6e6f2))}},
               {Road, 6, {Flagstones(paving, joint, 5), Flagstones(paving, joint, 1), Flagstones(paving, joint, 3)}},
@@ -136,7 +136,7 @@ Landscape Meadow() {
               {RightKerb, 11, small},
               {LeftVerge, 6, small},
               {RightVerge, 6, small},
-              {Terrace, 10, {grass, bush, grass}},
+              {Terrace, 7, {grass, bush, grass}},
               {LeftVerge, 4, lawn},
               {RightVerge, 4, lawn},
           }};

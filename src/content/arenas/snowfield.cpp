@@ -110,10 +110,10 @@ Landscape Snowfield() {
           .Masonry = stone,
           .Scatters = {
               {LeftKerb, 1, {Lamp(stone)}},
-              {Terrace, 10, {tall, fir, tall, fir, Boulders(stone, 0.75f)}},
+              {Terrace, 7, {tall, fir, tall, fir, Boulders(stone, 0.75f)}},
               {LeftVerge, 4, {fir, ice, Snowman(), BareTree(), RuinedWall(stone), fir, Column(stone, 1.6f)}},
               {RightVerge, 5, {ice, Fence(Rgb(0x96684a), stone.Cover), sapling, rocks, sapling, Column(stone, 1), ice}},
-              {FarBank, 5, {fir, rocks, sapling}},
+              {FarBank, 3, {fir, rocks, sapling}},
               {Water, 5, {IceFloe()}},
               {Water, 5, {Ripple(Rgb(0xaadcf4))}},
               {Road, 7, {Flagstones(paving, joint, 5), Flagstones(paving, joint, 1), Flagstones(paving, joint, 4)}},

@@ -24,11 +24,11 @@ std::vector<Emitter> EmittersOf(EEffectsType type) {
   switch (type) {
     case EEffectsType::Hit: return {Sparks(Steel, 7, 1.25f), Impact(Steel, 1.8f)};
     case EEffectsType::Explosion:
-      return {Smoke(4, 1),       Flash(Fire, 3),        Billows(Fire, 9, 1),
-              Blaze(Fire, 5, 1), Sparks(Fire, 9, 1.7f), Impact(Fire, 2)};
+      return {Smoke(3, 1),       Flash(Fire, 2.4f),     Billows(Fire, 7, 1),
+              Blaze(Fire, 4, 1), Sparks(Fire, 9, 1.7f), Impact(Fire, 2)};
     case EEffectsType::ExplosionMeteor:
-      return {Scorch(2.8f),         GroundWave(Fire, 5.2f), Smoke(6, 1.4f), Flash(Fire, 4.2f), Billows(Fire, 13, 1.4f),
-              Blaze(Fire, 7, 1.4f), Sparks(Fire, 14, 2.4f), Impact(Fire, 3)};
+      return {Scorch(2.8f),         GroundWave(Fire, 4.6f), Smoke(3, 1.4f), Billows(Fire, 8, 1.4f),
+              Blaze(Fire, 4, 1.4f), Sparks(Fire, 14, 2.4f), Impact(Fire, 3)};
     case EEffectsType::Burning:
       return {Halo(Fire, 2.4f), Flames(Fire), FlameHearts(Fire), Rising(Shape::Disc, Fire, 7, 0.13f)};
     case EEffectsType::NovaFire:

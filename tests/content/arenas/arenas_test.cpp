@@ -17,13 +17,19 @@ using namespace Game::Platforms;
 bool FloorFillsTheScreen(Scene& scene, const PlatformMovementView& arena) {
   scene.Screen().FitInto(1080, 2400);
   const SceneObject& first = arena.Platforms.front()->Object();
-  const Mesh& floor = *first.Get<MeshRenderer>()->Mesh;
+  Vector3 min(0), max(0);
+  for (const SceneObject* part : first.Children()) {
+    if (const MeshRenderer* lane = part->Get<MeshRenderer>()) {
+      min = glm::min(min, lane->Mesh->Min);
+      max = glm::max(max, lane->Mesh->Max);
+    }
+  }
   for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 0), Vector2(1, 1)}) {
     const Ray ray = scene.MainCamera()->ScreenPointToRay(corner * scene.Screen().Size());
-    for (const float level : {0.0f, floor.Min.y}) {
+    for (const float level : {0.0f, min.y}) {
       const Vector3 hit = ray.Origin + ray.Direction * ((level - ray.Origin.y) / ray.Direction.y);
       const float across = hit.x - first.Position().x;
-      if (across < floor.Min.x || across > floor.Max.x) return false;
+      if (across < min.x || across > max.x) return false;
       if (hit.z < first.Position().z || hit.z > arena.Platforms.back()->EndPosition.Position().z) return false;
     }
   }
