@@ -58,7 +58,7 @@ void AddCharacterRow(Scene& scene, const Camera& camera, ECharacterType type, in
     view.Object().SetLocalPosition(ray.Origin - ray.Direction * (ray.Origin.y / ray.Direction.y));
     view.Object().SetLocalRotation(Euler({0, shot.Yaw, 0}));
     view.Object().SetLocalScale(Vector3(Content::Figures::Manner().Size));
-    view.Contour.SetOutlineWidth(shot.IsTarget ? 1.25f : 0);
+    view.Contour.SetOutlineWidth(shot.IsTarget ? 1.6f : 0);
     view.Animator.Play(shot.State);
     view.Animator.Play(shot.State, shot.Moment * view.Animator.State().Clip.Length);
   }

@@ -65,6 +65,8 @@ enum class EUse { Battle, Show };
 /// A model on show is seen from much nearer, so it has more sides and a finer line.
 constexpr float BattleDetail = 0.9f, ShowDetail = 1.7f;
 constexpr float BattleInk = 0.026f, ShowInk = 0.016f;
+/// How much higher on the screen a point is for each unit that it lies farther back.
+constexpr float RiseOfTheBack = 0.7f;
 /// Effects are made for a fighter of the usual size, and grow less than a boss does.
 constexpr float BossEffectScale = 1.4f;
 
@@ -75,6 +77,8 @@ struct Mould {
   std::shared_ptr<const AnimatorGraph> Graph;
   /// Of the trunk and head, without weapons and wings.
   float Height = 0;
+  /// The height that is clear of them when an enemy is seen from above.
+  float Overhead = 0;
   float Chest = 0;
   Vector3 Muzzle{0};
 };
@@ -86,8 +90,10 @@ Mould MakeMould(const Role& role, EUse use) {
               use == EUse::Battle ? FighterGraph(figure.Manner, figure.Bones(), role.IsHero)
                                   : ShowGraph(figure.Manner, figure.Bones())};
   for (const MeshVertex& vertex : mould.Mesh->Vertices) {
-    if (vertex.Bone <= Figures::Head || vertex.Bone == Figures::Tail)
+    if (vertex.Bone <= Figures::Head || vertex.Bone == Figures::Tail) {
       mould.Height = std::max(mould.Height, vertex.Position.y);
+      mould.Overhead = std::max(mould.Overhead, vertex.Position.y - RiseOfTheBack * vertex.Position.z);
+    }
   }
   mould.Chest = std::min(mould.Height / 2, 1.0f);
   const bool spits = figure.Manner.Attack == Figures::EAttack::Spit;
@@ -117,8 +123,8 @@ CharacterView& AddCharacter(SceneObject& root, const Role& role, const Mould& mo
       .Animator = model.Add<Animator>(mould.Graph),
       .ShellSpawnPoint = AddAnchor(root, "ShellSpawnPoint", mould.Muzzle),
       .TakeDamageTransform = AddAnchor(root, "TakeDamageTransform", {0, mould.Chest, 0}),
-      .DamageTextTransform = AddAnchor(root, "DamageTextTransform", {0, mould.Height + 0.75f, 0}),
-      .HealthBarTransform = AddAnchor(root, "HealthBarTransform", {0, mould.Height + 0.35f, 0}),
+      .DamageTextTransform = AddAnchor(root, "DamageTextTransform", {0, mould.Overhead + 0.6f, 0}),
+      .HealthBarTransform = AddAnchor(root, "HealthBarTransform", {0, mould.Overhead + 0.25f, 0}),
       .Contour = root.Add<Contour>(),
       .AttackAnimation = mould.Graph->States[mould.Graph->IndexOf(attack)].Clip,
   });

@@ -15,7 +15,7 @@ namespace {
 constexpr Color InkColour = Rgb(0x141024);
 /// How much of a shape's own colour shows in the ink around it.
 constexpr float InkOwnColour = 0.16f;
-constexpr float ContourScreenWidth = 540;
+constexpr float ContourScreenWidth = 360;
 /// Clear of the road and of what is painted on it.
 constexpr float ShadowHeight = 0.04f;
 

@@ -10,9 +10,9 @@ class Contour final : public Component {
  public:
   explicit Contour(SceneObject& object) : Component(object) {}
 
-  Color Colour = Rgb(0xfff3a0);
+  Color Colour = Rgb(0xffe23c);
 
-  /// In pixels of a screen 540 wide; 0 shows no line.
+  /// In pixels of a screen 360 wide; 0 shows no line.
   float OutlineWidth() const { return _outlineWidth; }
   void SetOutlineWidth(float width) { _outlineWidth = width; }
 

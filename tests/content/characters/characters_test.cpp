@@ -114,6 +114,18 @@ TEST_F(CharactersTest, BlowsLandOnTheOpponentAtTheConfiguredMoment) {
   }
 }
 
+TEST_F(CharactersTest, TwoWhoLungeAtOnceMeetWhileLastingEffectsKeepTheirPlace) {
+  CharacterView& hero = Spawn(ECharacterType::Warrior);
+  CharacterView& rival = Spawn(ECharacterType::Paladin, {0, 0, 8}, 180);
+  const Vector3 chest = hero.TakeDamageTransform.Position();
+  hero.Animator.SetTrigger("Attack");
+  rival.Animator.SetTrigger("Attack");
+  RunScene(scene, Content::Figures::HeroTiming.Impact);
+  EXPECT_NEAR(rival.TakeDamageTransform.Position().z - hero.TakeDamageTransform.Position().z, 2, 0.5f);
+  const Vector3 burning = hero.GetEffectData(Game::Effects::EEffectsType::Burning)->Offset;
+  EXPECT_LT(glm::distance(hero.TakeDamageTransform.TransformPoint(burning), chest), 0.01f);
+}
+
 TEST_F(CharactersTest, AHeroOnShowStandsInTheShownSpotAndAnswersSelectWhileTimeIsStopped) {
   Content::SetUpHubStage(scene);
   const auto addSpot = [&](Vector2 min, Vector2 max) -> RectTransform& {
