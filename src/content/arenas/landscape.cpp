@@ -192,8 +192,9 @@ Emitter Weather(const Landscape& landscape) {
   // It has begun before the scene does, so the air is never empty.
   // clang-format off
   return {.Shape = EParticleShape::Disc, .Rate = 9, .Delay = -Life, .Life = Life, .Size = {0.06f, 0.13f},
-          .From = landscape.Motes, .FadeIn = 0.2f, .FadeOut = 0.2f, .Origin = Vector3(0, 2, 3) - landscape.Wind * (Life / 2),
-          .Directions = {0.6f, 0, 1.2f}, .Radius = {1, 9}, .Speed = {-0.4f, 0.4f}, .Drift = landscape.Wind, .Lift = 0};
+          .From = landscape.Motes, .FadeIn = 0.2f, .FadeOut = 0.2f,
+          .Origin = Vector3(0, 2, 3) - landscape.Wind * (Life / 2), .Directions = {0.6f, 0, 1.2f}, .Radius = {1, 9},
+          .Speed = {-0.4f, 0.4f}, .Drift = landscape.Wind, .Lift = 0};
   // clang-format on
 }
 

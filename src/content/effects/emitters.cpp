@@ -63,8 +63,7 @@ Emitter Sparks(const Element& element, int count, float reach) {
 
 Emitter Splinters(const Element& element, int count, float reach) {
   return {.Shape = Shard, .Facing = Face::Flight, .Count = count, .Life = {0.4f, 0.6f}, .Size = {0.55f, 0.85f},
-          .Growth = 0.7f, .From = element.Main, .Radius = 0.2f, .Speed = Around(reach * 5),
-          .Drag = 5, .Gravity = 3};
+          .Growth = 0.7f, .From = element.Main, .Radius = 0.2f, .Speed = Around(reach * 5), .Drag = 5, .Gravity = 3};
 }
 
 Emitter Splash(const Element& element, int count) {
@@ -75,8 +74,8 @@ Emitter Splash(const Element& element, int count) {
 
 Emitter Twinkles(const Element& element, int count, float reach) {
   return {.Shape = Star, .Count = count, .Life = {0.45f, 0.8f}, .Size = {0.6f, 0.95f}, .Growth = 0.5f,
-          .From = element.Main, .Spin = {-140, 140}, .Radius = 0.2f, .Speed = Around(reach * 5),
-          .Drag = 5, .Drift = {0, 0.4f, 0}};
+          .From = element.Main, .Spin = {-140, 140}, .Radius = 0.2f, .Speed = Around(reach * 5), .Drag = 5,
+          .Drift = {0, 0.4f, 0}};
 }
 
 Emitter Billows(const Element& element, int count, float reach) {
@@ -136,10 +135,9 @@ Emitter Emblem(EParticleShape shape, const Element& element) {
 }
 
 Emitter Flames(const Element& element) {
-  return {.Shape = Flame, .Rate = 18, .Life = {0.5f, 0.8f}, .Size = {1.2f, 1.6f}, .Growth = 0.5f,
-          .From = element.Main, .To = element.Dark, .FadeIn = 0.12f, .Angle = {-12, 12},
-          .Origin = {0, -0.45f, 0}, .Directions = {1, 0.4f, 1}, .Radius = {0.6f, 0.95f}, .Drift = {0, 1.5f, 0},
-          .Gravity = -2.5f, .Lift = 0.7f};
+  return {.Shape = Flame, .Rate = 18, .Life = {0.5f, 0.8f}, .Size = {1.2f, 1.6f}, .Growth = 0.5f, .From = element.Main,
+          .To = element.Dark, .FadeIn = 0.12f, .Angle = {-12, 12}, .Origin = {0, -0.45f, 0}, .Directions = {1, 0.4f, 1},
+          .Radius = {0.6f, 0.95f}, .Drift = {0, 1.5f, 0}, .Gravity = -2.5f, .Lift = 0.7f};
 }
 
 Emitter FlameHearts(const Element& element) {
@@ -167,8 +165,8 @@ Emitter Drips(const Element& element) {
 
 Emitter Rising(EParticleShape shape, const Element& element, float rate, float size) {
   return {.Shape = shape, .Rate = rate, .Life = {0.7f, 0.95f}, .Size = Around(size), .From = element.Main,
-          .FadeIn = 0.15f, .FadeOut = 0.3f, .OnGround = true, .Origin = {0, 0.4f, 0},
-          .Directions = Level, .Radius = {0.85f, 1.15f}, .Drift = {0, 1.6f, 0}, .Gravity = -1.5f, .Lift = 0.5f};
+          .FadeIn = 0.15f, .FadeOut = 0.3f, .OnGround = true, .Origin = {0, 0.4f, 0}, .Directions = Level,
+          .Radius = {0.85f, 1.15f}, .Drift = {0, 1.6f, 0}, .Gravity = -1.5f, .Lift = 0.5f};
 }
 
 Emitter Circling(EParticleShape shape, const Element& element, float rate, float size) {
@@ -191,8 +189,8 @@ Emitter Halo(const Element& element, float size) {
 }
 
 Emitter Barrier(const Element& element) {
-  return {.Shape = Bubble, .Rate = 3, .Life = 0.6f, .Size = 3, .From = element.Main, .FadeIn = 0.25f,
-          .FadeOut = 0.45f, .Lift = 1.5f};
+  return {.Shape = Bubble, .Rate = 3, .Life = 0.6f, .Size = 3, .From = element.Main, .FadeIn = 0.25f, .FadeOut = 0.45f,
+          .Lift = 1.5f};
 }
 
 Emitter RuneCircle(const Element& element, float size) {
@@ -226,8 +224,7 @@ Emitter Wake(EParticleShape shape, const Element& element, float size, float rat
   return {.Shape = shape, .Facing = shape == Puff || shape == Star ? Face::Camera : Face::Flight, .Rate = rate,
           .Life = {0.22f, 0.36f}, .Size = {0.9f * size, 1.3f * size}, .Growth = 0.45f,
           .From = Mix(element.Light, element.Main, 0.4f), .To = element.Main, .Origin = {0, 0, -0.5f * size},
-          .Radius = size * 0.15f,
-          .Speed = {0.3f, 1}, .Drift = {0, 0, -6}, .Lift = -0.4f};
+          .Radius = size * 0.15f, .Speed = {0.3f, 1}, .Drift = {0, 0, -6}, .Lift = -0.4f};
 }
 
 // clang-format on

@@ -65,7 +65,7 @@ ParticleSystem::ParticleSystem(SceneObject& object, std::vector<Emitter> emitter
   UpdateEveryFrame(EFramePhase::Animation);
 }
 
-void ParticleSystem::Restart() {
+void ParticleSystem::OnEnable() {
   _age = 0;
   _seed = static_cast<std::uint64_t>(Object().Scene().Looks().Range(0, 1 << 20)) << 40;
 }

@@ -110,14 +110,12 @@ class ParticleSystem final : public Component {
 
   /// A sustained system emits, and leaves its object active, until something else deactivates it.
   void SetSustained(bool sustained) { _isSustained = sustained; }
-  /// Starts over, as activating the object does.
-  void Restart();
 
   /// Appends the particles alive now, in the order of the emitters.
   void Collect(std::vector<Particle>& particles) const;
 
  private:
-  void OnEnable() override { Restart(); }
+  void OnEnable() override;
   void Update() override;
 
   std::vector<Emitter> _emitters;
