@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "battle/characters/character_storage.h"
 #include "battle/player/player.h"
 #include "battle/time_scale/time_scale.h"
 #include "battle/ui/ui.h"
-#include "battle/world_state/world_state.h"
 #include "skills/buttons/skill_view.h"
+#include "skills/buttons/skill_view_controller.h"
 #include "skills/sparring.h"
 #include "skills/status_effects/status_effects_view.h"
 
@@ -37,6 +38,18 @@ TEST_F(SkillWindows, AButtonNeedsExactlyItsCost) {
   Set(Hero(), ECharacterParams::Resource, 10);
   EXPECT_TRUE(button.Button.Interactable());
   EXPECT_EQ(button.ManacostText.Color(), White);
+}
+
+TEST_F(SkillWindows, AButtonMadeBeforeTheHeroIsFilledWhenTheHeroArrives) {
+  Characters::CharacterStorage fighters;
+  SkillView& button = Get<Scene>().Instantiate(Get<Template<SkillView>>());
+  const ISkillModel& model = *Get<Common::Skill::ISkillModelController>().GetSkillModel(MageLight);
+  const SkillViewController controller(button, model, MageLight, Get<ISkillExecutor>(), fighters,
+                                       Get<Player::IPlayerActionHandler>());
+
+  fighters.AddCharacter(Hero());
+  EXPECT_EQ(button.SkillIcon.Sprite(), model.SkillIcon());
+  EXPECT_EQ(button.ManacostText.Value(), "10");
 }
 
 TEST_F(SkillWindows, ATapCastsAndTheButtonCountsDown) {

@@ -13,13 +13,17 @@ Game::Skills::SkillCanvasView& SkillsWindow(SceneObject& root) {
 }
 
 Game::Skills::SkillView& SkillButton(SceneObject& root) {
-  const auto button = Kit::Root(root, "Skill").Size(186).Tappable();
-  Image& icon = Kit::Picture(root, "SkillIcon");
-  Image& mask = Kit::Picture(root, "CooldownMask", Kit::RoundedSprite(Kit::EdgeColor.WithAlpha(0.8f), SkillTileRadius))
+  Kit::Root(root, "Skill").Size(186);
+  // Only the picture is the button, so that the cost stays red when the picture goes grey.
+  const auto icon = Kit::Picture(root, "SkillIcon");
+  Button& button = icon.Tappable();
+  button.GreysOut = true;
+  Image& mask = Kit::Picture(root, "CooldownMask", Kit::RoundedSprite(Kit::EdgeColor.WithAlpha(0.6f), SkillTileRadius))
                     .Filled(0, EFillMethod::FromTop);
   Text& countdown = Kit::Label(root, "CoolDownText", "", 68).Hidden();
-  Text& cost = Kit::Label(root, "ManacostText", "", 40).Size(100, 52).BottomRight(14, 6).AlignRight();
-  return root.Add<Game::Skills::SkillView>(Game::Skills::SkillParts{icon, countdown, mask, *button, cost});
+  const auto plate = Kit::Picture(root, "Cost", Kit::TrackSprite()).Size(80, 56).BottomRight(-10, -8);
+  Text& cost = Kit::Label(plate, "ManacostText").Fill({8, 0});
+  return root.Add<Game::Skills::SkillView>(Game::Skills::SkillParts{icon, countdown, mask, button, cost});
 }
 
 }

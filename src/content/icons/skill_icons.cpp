@@ -32,7 +32,7 @@ Sprite SkillTile(IconShape shape, const Element& element) {
 Common::Skill::SkillsIconsSettings SkillIcons() {
   using enum Common::Skill::ESkillType;
   return {{
-      {ArcherArrow, SkillTile("supersonic-arrow"_shape, Element::Steel)},
+      {ArcherArrow, SkillTile("broadhead-arrow"_shape, Element::Steel)},
       {ArcherArrowBurn, SkillTile("flaming-arrow"_shape, Element::Fire)},
       {ArcherArrowRecovery, SkillTile("cupidon-arrow"_shape, Element::Life)},
       {ArcherFastShot, SkillTile("striking-arrows"_shape, Element::Gold)},
@@ -51,7 +51,7 @@ Common::Skill::SkillsIconsSettings SkillIcons() {
       {RogeAttackSpeed, SkillTile("crossed-slashes"_shape, Element::Gold)},
       {RogeAoeHitDamage, SkillTile("dervish-swords"_shape, Element::Steel)},
       {RogeCritical, SkillTile("hooded-assassin"_shape, Element::Blood)},
-      {RogeDamageReduce, SkillTile("smoke-bomb"_shape, Element::Poison)},
+      {RogeDamageReduce, SkillTile("unlit-bomb"_shape, Element::Poison)},
       {RogeSpeedReduction, SkillTile("caltrops"_shape, Element::Steel)},
       {RogeHpReturn, SkillTile("heart-beats"_shape, Element::Life)},
       {RogeEvade, SkillTile("cloak-dagger"_shape, Element::Shadow)},
@@ -76,7 +76,7 @@ Common::Skill::SkillsIconsSettings SkillIcons() {
       {MageFireball, SkillTile("fireball"_shape, Element::Fire)},
       {MageStorm, SkillTile("burning-meteor"_shape, Element::Fire)},
       {MageAoeBurning, SkillTile("wildfires"_shape, Element::Fire)},
-      {MageAoeLight, SkillTile("lightning-storm"_shape, Element::Storm)},
+      {MageAoeLight, SkillTile("lightning-trio"_shape, Element::Storm)},
       {MageSpeedReductionAura, SkillTile("snowflake-2"_shape, Element::Frost)},
       {MageDamageReductionAura, SkillTile("sword-break"_shape, Element::Poison)},
       {MageAoeDamageAura, SkillTile("fire-ring"_shape, Element::Fire)},
