@@ -26,6 +26,7 @@ void PrintLogLine(ELogLevel level, std::string_view message) {
 void Play() {
   // The save is opened last, so that it stays untouched when the game cannot run at all.
   const GameFiles files = GameFiles::BesideProgram();
+  files.CheckComplete();
   Window window(Title);
   Renderer renderer(files);
   SqlitePreferences save(UserDataFolder("emberroad") + "save.sqlite");

@@ -6,8 +6,16 @@ std::string ConfigFileName(EConfigType configType) { return Format("config/{0}.j
 
 ConfigTexts ReadShippedConfigs(const GameFiles& files) {
   ConfigTexts texts;
-  for (const EConfigType configType : EnumValues<EConfigType>())
-    texts[configType] = files.Read(ConfigFileName(configType));
+  for (const EConfigType configType : EnumValues<EConfigType>()) {
+    const std::string name = ConfigFileName(configType);
+    texts[configType] = files.Read(name);
+    // Playing on without a table would save progress that lacks whatever the table describes.
+    try {
+      JsonReader::Parse(texts[configType], [](const JsonReader&) {});
+    } catch (const JsonError& failure) {
+      files.ThrowDamaged(name, failure.what());
+    }
+  }
   return texts;
 }
 

@@ -8,7 +8,7 @@ namespace Common::Config::inline Controllers {
 
 /// The name of a configuration text within the game's data.
 std::string ConfigFileName(EConfigType configType);
-/// Every shipped text. Throws, naming the file, when one is missing.
+/// Every shipped text. Throws, naming the file, when one is missing or is not JSON.
 ConfigTexts ReadShippedConfigs(const GameFiles& files);
 
 /// Reads the override text where there is one, and otherwise the shipped text.

@@ -15,7 +15,7 @@ class TableLocalization final : public ILocalization {
   void FetchLocalization() override { OnLocalizationFetched.Raise(); }
   void SetLanguage(std::string_view language) override;
   std::vector<std::string> GetAllLanguages() const override { return _table.Languages(); }
-  std::string Get(std::string_view key) const override;
+  std::string Get(std::string_view key) const override { return _table.Get(std::string(key)); }
 
  private:
   Translations& _table;

@@ -23,6 +23,14 @@ GameFiles GameFiles::BesideProgram() {
   ThrowMissingData(programFolder / "data");
 }
 
+void GameFiles::CheckComplete() const {
+  std::istringstream names(Read("contents.txt"));
+  for (std::string name; std::getline(names, name);) {
+    const std::string path = PathOf(name);
+    if (!std::filesystem::is_regular_file(path) || std::filesystem::is_empty(path)) ThrowMissingData(path);
+  }
+}
+
 std::string GameFiles::Read(const std::string& name) const {
   const std::ifstream file(PathOf(name), std::ios::binary);
   if (!file) ThrowMissingData(PathOf(name));
@@ -39,6 +47,10 @@ std::vector<std::string> GameFiles::List(const std::string& subfolder) const {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+void GameFiles::ThrowDamaged(const std::string& name, const std::string& reason) const {
+  throw std::runtime_error("The game's data is damaged: " + PathOf(name) + ": " + reason);
 }
 
 }

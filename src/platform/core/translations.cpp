@@ -11,7 +11,7 @@ void Translations::Load(const GameFiles& files) {
     try {
       for (auto& [key, row] : FromJson<OrderedMap<std::string, Row>>(files.Read(name))) Add(key, std::move(row));
     } catch (const std::exception& failure) {
-      throw std::runtime_error(name + ": " + failure.what());
+      files.ThrowDamaged(name, failure.what());
     }
   }
 }
@@ -30,7 +30,7 @@ const std::string* Translations::Find(const std::string& key) const {
 
 std::string Translations::Get(const std::string& key) const {
   const std::string* text = Find(key);
-  return text ? *text : "#" + key + "#";
+  return text && !text->empty() ? *text : "#" + key + "#";
 }
 
 void Translations::SetCurrentLanguage(const std::string& language) {

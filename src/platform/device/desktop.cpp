@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 
@@ -23,6 +25,13 @@ std::string FileUrl(std::string_view path) {
     url += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", letter);
   }
   return url;
+}
+
+/// A launcher gives the game no terminal and no pipe; a script that captures the output must not wait on a box.
+bool IsFromLauncher() {
+  struct stat output {};
+  const bool isPiped = fstat(STDERR_FILENO, &output) == 0 && S_ISFIFO(output.st_mode);
+  return !isatty(STDERR_FILENO) && !isPiped && SDL_getenv("XDG_CURRENT_DESKTOP");
 }
 
 }
@@ -54,10 +63,8 @@ std::string UserDataFolder(const char* gameName) {
 }
 
 void ReportFatalError(const char* title, const char* message) {
-  fmt::print(stderr, "{}: {}\n", title, message);
-  // A launcher gives the game no terminal and no pipe; a script that captures the output must not wait on a box.
-  const bool isFromLauncher = !isatty(STDERR_FILENO) && SDL_getenv("XDG_CURRENT_DESKTOP");
-  if (isFromLauncher) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
+  std::fprintf(stderr, "%s: %s\n", title, message);
+  if (IsFromLauncher()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
 }
 
 }

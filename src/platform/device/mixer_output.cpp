@@ -12,6 +12,7 @@ namespace {
 constexpr int MixerRate = 44100;
 constexpr int MixerBufferFrames = 1024;
 constexpr int MixerVoices = 16;
+constexpr int AllVoices = -1;
 
 int MixerVolume(float volume) { return RoundToInt(volume * MIX_MAX_VOLUME); }
 
@@ -58,7 +59,6 @@ void MixerOutput::PlayOnce(const AudioClip& clip, float volume) {
   }
   if (!entry->second) return;
 
-  constexpr int AllVoices = -1;
   int voice = Mix_GroupAvailable(AllVoices);
   if (voice < 0) voice = Mix_GroupOldest(AllVoices);
   Mix_Volume(voice, MixerVolume(volume));
@@ -80,5 +80,10 @@ void MixerOutput::StartStream(const AudioClip& clip, bool loop, float volume) {
 void MixerOutput::SetStreamVolume(float volume) { Mix_VolumeMusic(MixerVolume(volume)); }
 
 void MixerOutput::StopStream() { _stream.reset(); }
+
+void MixerOutput::SetPaused(bool isPaused) {
+  isPaused ? Mix_Pause(AllVoices) : Mix_Resume(AllVoices);
+  isPaused ? Mix_PauseMusic() : Mix_ResumeMusic();
+}
 
 }

@@ -22,6 +22,7 @@ class MixerOutput final : public IAudioOutput {
   void StartStream(const AudioClip& clip, bool loop, float volume) override;
   void SetStreamVolume(float volume) override;
   void StopStream() override;
+  void SetPaused(bool isPaused) override;
 
  private:
   struct Stream;

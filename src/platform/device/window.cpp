@@ -26,10 +26,22 @@ constexpr int UsualWindowHeight = 960;
 
 int PortraitWidth(int height) { return static_cast<int>(height * Screen::CanvasWidth / Screen::ShortestCanvas); }
 
+/// Unless a driver was asked for by name, SDL ends its search at one whose windows nobody can see.
+bool HasFallenBackToNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 }
 
 Window::Window(const std::string& title) {
+  // Through EGL, which reports a missing driver; through GLX the X library would end the process over it.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
+  if (HasFallenBackToNoDisplay()) {
+    SDL_SetError("there is no display");
+    Fail();
+  }
   SDL_Rect display;
   const int height = SDL_GetDisplayUsableBounds(0, &display) == 0
                          ? std::max(SmallestWindowHeight, static_cast<int>(display.h * ShareOfDisplay))

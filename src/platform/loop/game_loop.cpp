@@ -1,6 +1,7 @@
 #include "platform/loop/game_loop.h"
 
 #include "platform/core/log.h"
+#include "platform/scene/audio.h"
 
 inline namespace Platform {
 
@@ -9,7 +10,9 @@ GameLoop::GameLoop(const Device& device, GameSetup setup)
       _setup(std::move(setup)),
       _random(device.Seed),
       _scene({.Audio = device.Audio, .Links = &device.Links}),
-      _pointer(_scene) {}
+      _pointer(_scene) {
+  _scene.Looks() = Random(~device.Seed);
+}
 
 GameLoop::~GameLoop() {
   Guarded([this] { _scene.OnApplicationQuit.Raise(); });
@@ -47,6 +50,7 @@ void GameLoop::RunFrame(float seconds) {
 }
 
 void GameLoop::SetInBackground(bool isInBackground) {
+  if (_device.Audio) _device.Audio->SetPaused(isInBackground);
   Guarded([&] { _scene.OnApplicationPause.Raise(isInBackground); });
   _device.Preferences.Sync();
 }

@@ -21,6 +21,8 @@ struct IAudioOutput : Interface {
   virtual void StartStream(const AudioClip& clip, bool loop, float volume) = 0;
   virtual void SetStreamVolume(float volume) = 0;
   virtual void StopStream() = 0;
+  /// Holds all that is sounding where it is, or lets it go on.
+  virtual void SetPaused(bool isPaused) = 0;
 };
 
 /// Plays its own clip as the stream, and other clips over it. It behaves the same when there is no sound card.

@@ -4,6 +4,7 @@
 #include <glm/trigonometric.hpp>
 #include <numeric>
 
+#include "platform/core/spline.h"
 #include "platform/scene/mesh_shape.h"
 
 inline namespace Platform {
@@ -57,14 +58,12 @@ std::vector<std::uint32_t> Triangulate(const std::vector<Vector2>& polygon) {
   return triangles;
 }
 
-TubeKnot CatmullRom(const std::vector<TubeKnot>& knots, int span, float t) {
+TubeKnot KnotBetween(const std::vector<TubeKnot>& knots, int span, float t) {
   const auto knot = [&](int index) {
     const TubeKnot& found = knots[std::clamp(index, 0, static_cast<int>(knots.size()) - 1)];
     return Vector4(found.At, found.Radius);
   };
-  const Vector4 a = knot(span - 1), b = knot(span), c = knot(span + 1), d = knot(span + 2);
-  const Vector4 point =
-      b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+  const Vector4 point = CatmullRom(knot(span - 1), knot(span), knot(span + 1), knot(span + 2), t);
   return {Vector3(point), std::max(point.w, 0.0f)};
 }
 
@@ -186,7 +185,7 @@ void MeshBuilder::Tube(const Finish& finish, const std::vector<TubeKnot>& knots)
   std::vector<TubeKnot> line;
   float widest = 0;
   for (int span = 0; span + 1 < static_cast<int>(knots.size()); ++span) {
-    for (int step = 0; step < steps; ++step) line.push_back(CatmullRom(knots, span, static_cast<float>(step) / steps));
+    for (int step = 0; step < steps; ++step) line.push_back(KnotBetween(knots, span, static_cast<float>(step) / steps));
   }
   line.push_back(knots.back());
   for (const TubeKnot& knot : line) widest = std::max(widest, knot.Radius);

@@ -5,6 +5,7 @@
 #include "platform/core/lists.h"
 #include "platform/core/log.h"
 #include "platform/core/numbers.h"
+#include "platform/core/spline.h"
 #include "platform/scene/scene.h"
 
 inline namespace Platform {
@@ -49,7 +50,7 @@ std::vector<Vector3> CurveThrough(const std::vector<Vector3>& points, int resolu
     const Vector3 a = points[std::max(i - 1, 0)], b = points[i], c = points[i + 1], d = points[std::min(i + 2, last)];
     for (int piece = 0; piece < resolution; ++piece) {
       const float t = static_cast<float>(piece) / static_cast<float>(resolution);
-      curve.push_back(b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
+      curve.push_back(CatmullRom(a, b, c, d, t));
     }
   }
   curve.push_back(points.back());

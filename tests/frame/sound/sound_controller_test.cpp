@@ -23,6 +23,7 @@ struct Speakers final : IAudioOutput {
   }
   void SetStreamVolume(float volume) override { MusicVolume = volume; }
   void StopStream() override { Music.clear(); }
+  void SetPaused(bool) override {}
 
   std::vector<float> EffectVolumes;
   std::string Music;
