@@ -12,6 +12,7 @@ using UI::EUIGameWindow;
 void GameLootBoxItemsFactory::CreateItem(const Common::Reward::RewardData& data, SceneObject& parent) {
   if (_cells.IsContainsView(data.RewardType)) return;
   Common::Item::ItemView& cell = parent.Instantiate(_cell);
+  cell.Object().SetName(EnumName(data.RewardType));
   Common::Reward::ShowRewardKind(cell, _looks, data);
   cell.SetupButtonInteractable(false);
   _cells.AddItemView(data.RewardType, cell);

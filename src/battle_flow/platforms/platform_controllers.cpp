@@ -1,6 +1,7 @@
 #include "battle_flow/platforms/platform_controllers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/camera.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr float ScrollSpeed = 6;
 /// In screen widths from the left edge.
 constexpr float RecycleLine = -1.5f;
+/// With this the first three chapters show the three looks in their order.
+constexpr std::uint64_t ArenaSeed = 217;
 const Vector3 AdventureArenaPlace{1, 0, 0};
 
 bool IsFloorStill(EWorldState phase) {
@@ -31,7 +34,7 @@ PlatformMovementView& CreateArena(Scene& scene, const PlatformSettings& settings
 
 void PlatformMovementController::Initialize() {
   // Seeded with the chapter, so that each chapter keeps its look.
-  Random random(_currencies.GetCurrency(ECurrencyType::Stage));
+  Random random(ArenaSeed + _currencies.GetCurrency(ECurrencyType::Stage));
   _currentView = &CreateArena(_scene, _settings, random);
 }
 

@@ -21,7 +21,7 @@ Kit::Widget<Button> StageChoice(SceneObject& parent, std::string name, Gradient 
   const auto button = Kit::BlankButton(parent, std::move(name), fill).Size(476, 168);
   const auto face = Kit::ButtonFace(button);
   Kit::Picture(face, "Icon", Kit::Icon(shape)).Size(108).Left();
-  Kit::Caption(face, "Label", std::move(key), Kit::ButtonSize).Fill({120, 0, 0, 0}).Wrapped();
+  Kit::Caption(face, "Label", std::move(key), 44).Fill({120, 0, 20, 0}).Wrapped();
   return button;
 }
 

@@ -40,7 +40,7 @@ Button& DoubleRewardOffer(SceneObject& row) {
   const auto button = Kit::BlankButton(row, "DoubleRewardButton", Kit::Gold).Size(400, 144);
   Kit::IconLabel(Kit::ButtonFace(button), "Offer", CurrencyIcon(ECurrencyType::Soft), "×2", Kit::HeadingSize);
   const auto advert = Kit::Picture(button, "Advert", Kit::DiscSprite(Kit::Blue)).Size(84).TopLeft(-18, -22);
-  Kit::Picture(advert, "Icon", Kit::Icon("video-camera"_shape)).Fill(16);
+  Kit::Picture(advert, "Icon", Kit::Icon("play-button"_shape)).Fill(16);
   return button;
 }
 

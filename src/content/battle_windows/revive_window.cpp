@@ -1,5 +1,8 @@
 #include "content/battle_windows/revive_window.h"
 
+#include <string>
+#include <utility>
+
 #include "battle/ui/ui_enums.h"
 #include "content/battle_windows/battle_window.h"
 #include "content/cards/reward_well.h"
@@ -12,9 +15,25 @@ namespace Content {
 using Common::Currency::ECurrencyType;
 using Game::UI::EUIGameWindow;
 
+namespace {
+
+constexpr float ReviveChoiceHeight = 156;
+
+Kit::Widget<Button> ReviveChoice(SceneObject& body, std::string name) {
+  const auto button = Kit::BlankButton(body, std::move(name), Kit::Green).Size(680, ReviveChoiceHeight).Bottom();
+  Kit::Caption(Kit::ButtonFace(button), "Label", "UI/REVIVE", 52).Fill({0, 0, 220, 0});
+  return button;
+}
+
+/// A dark plate for what a revival costs, on which a price that is too high can be read in red.
+SceneObject& ReviveCost(SceneObject& button) {
+  return Kit::Picture(button, "Cost", Kit::WellSprite()).Size(208, 96).Right(28, 4);
+}
+
+}
+
 Game::Respawn::RespawnCanvasView& ReviveWindow(SceneObject& root) {
   constexpr float WellTop = 470;
-  constexpr Vector2 OfferSize{600, 164};
   const auto placement = BattleWindow(root, EUIGameWindow::Respawn);
   const auto popup = Kit::Popup(root, {960, 1200}, "UI/REVIVE_TITLE");
   Kit::PopIn(popup.Panel);
@@ -25,19 +44,16 @@ Game::Respawn::RespawnCanvasView& ReviveWindow(SceneObject& root) {
   const auto timeLeft = Kit::Bar(popup.Body, "FillImage", Kit::Gold).TopStrip(300, 64, 60);
   Text& timer = Kit::Label(timeLeft, "TimerText", "", 42);
   Kit::Caption(popup.Body, "Hint", "UI/REVIVE_HINT").TopStrip(WellTop - 80, 64).Tint(Kit::TextMuted);
-  GridLayout& rewards = RewardWell(popup, WellTop, OfferSize.y + 36);
+  GridLayout& rewards = RewardWell(popup, WellTop, ReviveChoiceHeight + 36);
 
-  const auto advert = Kit::BlankButton(popup.Body, "AdButton", Kit::Green).Size(OfferSize.x, OfferSize.y).Bottom();
-  const auto advertLine = Kit::Row(Kit::ButtonFace(advert), "Line");
-  Kit::Picture(advertLine, "Icon", Kit::Icon("video-camera"_shape)).Size(84);
-  Kit::Caption(advertLine, "Label", "UI/REVIVE", Kit::ButtonSize);
-  const auto price =
-      Kit::PriceButton(popup.Body, "HardButton", CurrencyIcon(ECurrencyType::Hard), Kit::Green, "UI/REVIVE")
-          .Size(OfferSize.x, OfferSize.y)
-          .Bottom();
+  const auto advert = ReviveChoice(popup.Body, "AdButton");
+  Kit::Picture(ReviveCost(advert), "Icon", Kit::Icon("play-button"_shape)).Size(64);
+  const auto hard = ReviveChoice(popup.Body, "HardButton");
+  Text& price =
+      Kit::IconLabel(ReviveCost(hard), "Price", CurrencyIcon(ECurrencyType::Hard), "", Kit::ButtonSize)->Label;
 
   return root.Add<Game::Respawn::RespawnCanvasView>(
-      placement, Game::Respawn::RespawnParts{advert, price->Button, price->Price, timer, timeLeft, rewards.Object(),
+      placement, Game::Respawn::RespawnParts{advert, hard, price, timer, timeLeft, rewards.Object(),
                                              RewardNamePopup(popup.Body, WellTop - 40)});
 }
 

@@ -25,7 +25,7 @@ float HeightOfRows(const GridLayout& grid, float width) {
 
 GridLayout& RewardWell(const Kit::PopupFrame& popup, float above, float below) {
   const auto well = Kit::Well(popup.Body, "Rewards").Fill({0, above, 0, below});
-  const auto scroll = Kit::ScrollGrid(well, "Scroll", {160, 180}, {30, 20}, WellPadding).Fill({0, 4});
+  const auto scroll = Kit::ScrollGrid(well, "Scroll", {152, 172}, {16, 16}, WellPadding).Fill({0, 4});
   GridLayout& grid = *scroll->Content().Object().Get<GridLayout>();
   grid.Format.RowAlign = EAlign::Center;
 

@@ -1,0 +1,122 @@
+#include "battle/time_scale/time_scale.h"
+#include "battle_flow/flow_fixture.h"
+#include "battle_flow/hero_info/hero_info_character_view.h"
+#include "progression/item/item.h"
+
+namespace FlowTests {
+namespace {
+
+struct BattleWindows : FlowFixture {
+  void Equip(Common::Item::EItemRarity rarity) {
+    Start();
+    _item = Get<Common::Item::IItemGeneratorController>().GenerateItem(rarity);
+    Get<Common::Character::ICharactersItemsModelStorage>().AddItem(_item);
+  }
+
+  void TypeSpeed(const std::string& text) {
+    Tap("DebugButton/Button");
+    Tap("Debug/InputField");
+    Key(EKey::Backspace);
+    Type(text);
+    Tap("Debug/CloseButton");
+  }
+
+  Common::Item::ItemPtr _item;
+};
+
+TEST_F(BattleWindows, ThePauseLeadsToTheSettingsAndBackAndLeavingGrantsNothing) {
+  Begin();
+  const int soft = Amount(ECurrencyType::Soft);
+  ClearWaves(2);
+  Tap("PauseButton/Button");
+  EXPECT_EQ(TextOf("Pause/ChapterText"), "Chapter 3-3");
+  Tap("Pause/SettingsButton");
+  Tap("Settings/Russian");
+  Tap("Settings/BackButton");
+  EXPECT_EQ(Speed(), 0);
+  EXPECT_EQ(TextOf("Pause/ChapterText"), "Глава 3-3");
+  EXPECT_EQ(TextOf("WaveNotify"), "Глава 3-3");
+  Tap("Pause/ContinueButton");
+  EXPECT_EQ(Speed(), 1);
+
+  ClearWaves(3);
+  Tap("PauseButton/Button");
+  EXPECT_EQ(TextOf("Pause/ChapterText"), "Глава 3-5");
+  Wait(0.9f);
+  Tap("Pause/ExitButton");
+  UntilScene("MetaScene");
+  EXPECT_EQ(CountLogged("Game_game_leave"), 1);
+  EXPECT_EQ(CountLogged("Game_game_win"), 0);
+  EXPECT_EQ(Amount(ECurrencyType::Soft), soft);
+  EXPECT_EQ(Amount(ECurrencyType::Stage), PlainChapter);
+}
+
+TEST_F(BattleWindows, TheResultClosesWhateverHasStoppedTimeAndCannotBePaused) {
+  for (const std::string window : {"Pause", "HeroInfo"}) {
+    Begin(ESceneType::HeroVsHero);
+    ClearWaves();
+    Tap(window + "Button/Button");
+    UntilShown("Result");
+    EXPECT_FALSE(IsShown(window));
+    EXPECT_FALSE(IsShown("PauseButton"));
+    Tap("Result/ClaimRewardButton");
+    Key(EKey::Escape);
+    EXPECT_EQ(Speed(), 1);
+  }
+}
+
+TEST_F(BattleWindows, TheHeroWindowStopsTimeShowsItemsAndLetsTheHeroBeTurned) {
+  Equip(Common::Item::EItemRarity::Epic);
+  Begin();
+  Get<Game::TimeScale::ITimeScaleController>().ChangeScale(2, Game::TimeScale::ETimeScaleDirection::Others);
+  Tap("HeroInfoButton/Button");
+  EXPECT_EQ(Speed(), 0);
+  EXPECT_EQ(CountLogged("Game_ui_open_hero"), 1);
+
+  Tap("HeroInfo/Equipment/" + EnumName(_item->EquipSlot));
+  EXPECT_EQ(FindAll("ItemInfo/Stats/Value").size(), 3u);
+  Tap("ItemInfo/CloseButton");
+  EXPECT_EQ(Speed(), 0);
+
+  const SceneObject& model = *Get<Game::HeroInfo::HeroInfoCharacterView>().Object().Children().at(0);
+  Drag("HeroInfo/Parameters", {-90, 0});
+  EXPECT_EQ(model.LocalRotation(), NoRotation);
+  Drag("HeroInfo/RotateArea", {-90, 0});
+  EXPECT_NEAR(EulerAngles(model.LocalRotation()).y, 90, 5);
+  Wait(1);
+  EXPECT_EQ(model.LocalRotation(), NoRotation);
+
+  Tap("HeroInfo/CloseButton");
+  EXPECT_EQ(Speed(), 2);
+}
+
+TEST_F(BattleWindows, TheConsoleEndsEveryGameTypeEitherWayWithTimeRunning) {
+  Driver::Run("debug on");
+  for (const ESceneType scene : {ESceneType::Classic, ESceneType::HeroVsHero, ESceneType::Adventure}) {
+    for (const bool wins : {true, false}) {
+      SCOPED_TRACE(EnumName(scene));
+      Begin(scene);
+      UntilEngaged();
+      Tap("DebugButton/Button");
+      Tap(wins ? "Debug/WinButton" : "Debug/LoseButton");
+      EXPECT_EQ(CountLogged(wins ? "Game_game_win" : "Game_game_lost"), 1);
+      EXPECT_EQ(Speed(), 1);
+      Claim();
+      EXPECT_EQ(Amount(ECurrencyType::Stage), PlainChapter + wins);
+    }
+  }
+}
+
+TEST_F(BattleWindows, TheConsoleTakesOnlyASaneSpeed) {
+  Driver::Run("debug on");
+  Begin();
+  for (const char* text : {"fast", "0", "-2", "nan", "inf", "1e30"}) {
+    TypeSpeed(text);
+    EXPECT_EQ(Speed(), 1) << text;
+  }
+  TypeSpeed("2.5");
+  EXPECT_EQ(Speed(), 2.5f);
+}
+
+}
+}
