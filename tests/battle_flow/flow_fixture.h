@@ -69,14 +69,13 @@ struct FlowFixture : testing::Test, TestBattle {
     }
   }
 
-  /// Claims the result, goes on to the hub, and returns what was granted.
+  /// Claims the result and returns what was granted.
   RewardTable Claim() {
     RewardTable granted;
     const Subscription listening = Get<Common::Reward::IRewardController>().OnClaimReward.Subscribe(
         [&](const RewardTable& rewards) { granted = rewards; });
     UntilShown("Result");
     Tap("Result/ClaimRewardButton");
-    UntilScene("MetaScene");
     return granted;
   }
 

@@ -102,6 +102,7 @@ TEST_F(BattleWindows, TheConsoleEndsEveryGameTypeEitherWayWithTimeRunning) {
       EXPECT_EQ(CountLogged(wins ? "Game_game_win" : "Game_game_lost"), 1);
       EXPECT_EQ(Speed(), 1);
       Claim();
+      UntilScene("MetaScene");
       EXPECT_EQ(Amount(ECurrencyType::Stage), PlainChapter + wins);
     }
   }

@@ -30,6 +30,7 @@ void PauseButtonController::Withdraw() {
   // The last waits of a battle run in real time, so it may end while it is paused.
   _windows.HideWindow(EUIGameWindow::Pause);
   _windows.HideWindow(EUIGameWindow::Settings);
+  _windows.HideWindow(EUIGameWindow::SkillInfo);
   _timeScale.Resume();
 }
 
