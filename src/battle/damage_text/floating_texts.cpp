@@ -15,8 +15,8 @@ constexpr float DigitHeight = 0.88f;
 
 }
 
-FloatingTexts::FloatingTexts(SceneObject& object, OrderedMap<std::string, FloatingTextStyle> styles)
-    : Component(object), _styles(std::move(styles)) {
+FloatingTexts::FloatingTexts(SceneObject& object, OrderedMap<std::string, FloatingTextStyle> styles, float headroom)
+    : Component(object), _styles(std::move(styles)), _headroom(headroom) {
   UpdateEveryFrame(EFramePhase::Animation);
 }
 
@@ -27,6 +27,8 @@ void FloatingTexts::AddText(const std::string& text, Vector3 position, const std
   label.Object().SetSiblingIndex(CountOf(Object().Children()) - 1);
   label.Object().SetActive(true);
 
+  const float ceiling = RectTransform::Of(Object()).LocalRect().Max().y - _headroom;
+  position.y = std::min(position.y, ceiling - style.Height.Evaluate(1));
   const float drift = Object().Scene().Looks().Range(-style.Drift, style.Drift);
   _showing.insert(_showing.begin(), Entry{&style, &label, Vector2(position), drift});
   Animate();

@@ -25,7 +25,8 @@ struct FloatingTextStyle {
 /// Lets short texts rise from points of its rectangle and fade. A new text pushes older ones up out of its way.
 class FloatingTexts final : public Component {
  public:
-  FloatingTexts(SceneObject& object, OrderedMap<std::string, FloatingTextStyle> styles);
+  /// A text that would rise into the `headroom` under the rectangle's top edge starts lower.
+  FloatingTexts(SceneObject& object, OrderedMap<std::string, FloatingTextStyle> styles, float headroom);
 
   /// `key` must name one of the styles.
   void AddText(const std::string& text, Vector3 position, const std::string& key);
@@ -48,6 +49,7 @@ class FloatingTexts final : public Component {
   void Animate();
 
   const OrderedMap<std::string, FloatingTextStyle> _styles;
+  float _headroom;
   /// The newest first.
   std::vector<Entry> _showing;
   /// Their labels are used again.

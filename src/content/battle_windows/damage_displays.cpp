@@ -11,6 +11,9 @@ using Game::UI::EUIGameWindow;
 
 namespace {
 
+/// Keeps the numbers over a tall boss from disappearing under the chapter bar.
+constexpr float TextHeadroom = 230;
+
 /// A text that pops to `punch` times its size, rises and fades.
 FloatingTextStyle RisingText(float size, Color color, float seconds, float punch) {
   const auto label = [size, color](SceneObject& root) -> Text& {
@@ -55,7 +58,7 @@ Game::Systems::HealthBar::HealthBarView& EnemyHealthBar(SceneObject& root) {
 Game::DamageText::DamageTextView& DamageTextLayer(SceneObject& root) {
   using namespace Game::DamageText;
   const auto placement = BattleWindow(root, EUIGameWindow::DamageText);
-  const auto texts = Kit::Attach<FloatingTexts>(Kit::Area(root, "Texts"), DamageTextStyles());
+  const auto texts = Kit::Attach<FloatingTexts>(Kit::Area(root, "Texts"), DamageTextStyles(), TextHeadroom);
   return root.Add<DamageTextView>(placement, DamageTextParts{texts, texts.Transform()});
 }
 
