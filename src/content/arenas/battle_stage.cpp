@@ -20,7 +20,7 @@ struct Framing {
   Vector2 Middle;
 };
 
-constexpr Framing RoadFraming{7.4f, {2.35f, 2.8f}};
+constexpr Framing RoadFraming{7.4f, {2.35f, 3.05f}};
 constexpr Framing AdventureFraming{8.2f, {2.8f, 3.35f}};
 
 CharacterSpawnView& SpawnSets(SceneObject& root, float z) {
