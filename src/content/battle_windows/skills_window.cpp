@@ -13,12 +13,10 @@ Game::Skills::SkillCanvasView& SkillsWindow(SceneObject& root) {
 }
 
 Game::Skills::SkillView& SkillButton(SceneObject& root) {
-  Kit::Root(root, "Skill").Size(186);
-  // Only the picture is the button, so that the cost stays red when the picture goes grey.
-  const auto icon = Kit::Picture(root, "SkillIcon");
-  Button& button = icon.Tappable();
-  button.GreysOut = true;
-  Image& mask = Kit::Picture(root, "CooldownMask", Kit::RoundedSprite(Kit::EdgeColor.WithAlpha(0.6f), SkillTileRadius))
+  // It never greys out: the automatic player spends the resource as it comes, so the row would nearly always be grey.
+  Button& button = Kit::Root(root, "Skill").Size(186).Tappable();
+  Image& icon = Kit::Picture(root, "SkillIcon");
+  Image& mask = Kit::Picture(root, "CooldownMask", Kit::RoundedSprite(Kit::EdgeColor.WithAlpha(0.75f), SkillTileRadius))
                     .Filled(0, EFillMethod::FromTop);
   Text& countdown = Kit::Label(root, "CoolDownText", "", 68).Hidden();
   const auto plate = Kit::Picture(root, "Cost", Kit::TrackSprite()).Size(80, 56).BottomRight(-10, -8);
