@@ -18,6 +18,19 @@ TEST(StartUp, ThePreloaderGoesOnToTheHubByItself) {
   }
 }
 
+TEST(StartUp, TheTitleScreensLinksOpenShippedPagesInEveryLanguage) {
+  for (const char* language : {"English", "Russian"}) {
+    Playtest::Driver game;
+    game.Info.SystemLanguage = language;
+    game.Start();
+    for (const auto& [link, page] : {std::pair{"Terms", "pages/terms.html"}, {"Privacy", "pages/privacy.html"}}) {
+      EXPECT_TRUE(game.TryTap(Format("License/{0}", link)));
+      EXPECT_EQ(game.CountLogged(Format("Link: {0}", page)), 1) << language;
+      EXPECT_NO_THROW(game.Get<GameFiles>().Read(page));
+    }
+  }
+}
+
 TEST(StartUp, ASceneLoadedFromInsideACallbackEndsTheOldScenesRoutinesTweensAndObjects) {
   Playtest::Driver game;
   game.Start();

@@ -10,6 +10,7 @@ inline namespace Platform {
 // A desktop has none of a phone's outside services. These keep what they are told, and write it to the log; nothing
 // leaves the machine.
 
+/// Keeps the latest events.
 class LoggedAnalytics final : public IAnalyticsService {
  public:
   struct Report {
@@ -17,7 +18,7 @@ class LoggedAnalytics final : public IAnalyticsService {
     AnalyticsParameters Parameters;
   };
 
-  /// The latest events, oldest first. The game writes them to the log itself.
+  /// Oldest first. The game writes them to the log itself.
   const std::vector<Report>& Reports() const { return _reports; }
 
   void Activate(const AnalyticsActivation& activation) override;
@@ -30,6 +31,7 @@ class LoggedAnalytics final : public IAnalyticsService {
   std::vector<Report> _reports;
 };
 
+/// Keeps what is scheduled, and never shows it.
 class LoggedNotifications final : public INotificationService {
  public:
   const std::vector<LocalNotification>& Scheduled() const { return _scheduled; }
