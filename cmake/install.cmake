@@ -2,6 +2,7 @@
 install(TARGETS emberroad DESTINATION bin)
 install(DIRECTORY data/ DESTINATION share/emberroad PATTERN README.md EXCLUDE)
 install(DIRECTORY ${GAME_DATA}/fonts ${GAME_DATA}/icons ${GAME_DATA}/sounds DESTINATION share/emberroad)
+install(FILES ${GAME_DATA}/contents.txt DESTINATION share/emberroad)
 install(FILES packaging/emberroad.svg DESTINATION share/icons/hicolor/scalable/apps)
 
 # The desktop entry names the program by its full path, which is known only while installing.
