@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <span>
+
 #include "content/characters/characters.h"
 #include "content/characters/clips.h"
 #include "content/hub_stage/hub_stage.h"
@@ -21,14 +23,17 @@ const Vector2 SheetPixels{1080, 1920};
 /// One column of a sheet.
 struct CharacterShot {
   const char* State;
-  /// As a share of the clip.
-  float Moment;
+  float Seconds;
   float Yaw;
   bool IsTarget = false;
 };
 
+constexpr float EnemyImpact = Content::Figures::EnemyTiming.Impact, HeroImpact = Content::Figures::HeroTiming.Impact;
 constexpr CharacterShot CharacterShots[] = {
-    {"Idle", 0, 180}, {"Walk", 0.25f, 0, true}, {"Attack", 0.5f, 110}, {"Die", 1, 180}};
+    {"Idle", 0, 180}, {"Walk", 0.125f, 0, true}, {"Attack", EnemyImpact, 110}, {"Die", 1, 180}};
+constexpr CharacterShot HeroShots[] = {{"Attack", 0.24f, 0},       {"Attack", HeroImpact, 0},
+                                       {"Attack2", HeroImpact, 0}, {"Attack3", HeroImpact, 0},
+                                       {"CastEnd", 0, 180},        {"Respawn", 0.35f, 180}};
 
 std::vector<ECharacterType> ChosenCharacters(const Studio& studio) {
   std::vector<ECharacterType> chosen;
@@ -39,44 +44,49 @@ std::vector<ECharacterType> ChosenCharacters(const Studio& studio) {
 }
 
 /// Looks down at the battle's angle.
-Camera& AddSheetCamera(Scene& scene) {
+void AddSheetCamera(Scene& scene, float size) {
   SceneObject& object = scene.CreateObject("Camera");
   object.SetLocalRotation(Euler({38, -20, 0}));
   object.SetLocalPosition(object.Forward() * -40.0f);
   Camera& camera = object.Add<Camera>();
-  camera.OrthographicSize = 10;
+  camera.OrthographicSize = size;
   camera.Background = Rgb(0xc9aa72);
-  return camera;
 }
 
-void AddCharacterRow(Scene& scene, const Camera& camera, ECharacterType type, int row) {
+void AddCharacterRow(Scene& scene, ECharacterType type, std::span<const CharacterShot> shots, int row) {
   float column = 0.5f;
-  for (const CharacterShot& shot : CharacterShots) {
-    const Ray ray = camera.ScreenPointToRay(
-        SheetPixels * Vector2(column++ / std::size(CharacterShots), 1 - (row + 0.8f) / RowsPerSheet));
+  for (const CharacterShot& shot : shots) {
+    const Vector2 cell(column++ / static_cast<float>(shots.size()), 1 - (row + 0.78f) / RowsPerSheet);
+    const Ray ray = scene.MainCamera()->ScreenPointToRay(SheetPixels * cell);
     CharacterView& view = scene.Instantiate(Content::CharacterViews().CharacterView(type)->GameView);
     view.Object().SetLocalPosition(ray.Origin - ray.Direction * (ray.Origin.y / ray.Direction.y));
     view.Object().SetLocalRotation(Euler({0, shot.Yaw, 0}));
     view.Object().SetLocalScale(Vector3(Content::Figures::Manner().Size));
     view.Contour.SetOutlineWidth(shot.IsTarget ? 1.6f : 0);
-    view.Animator.Play(shot.State);
-    view.Animator.Play(shot.State, shot.Moment * view.Animator.State().Clip.Length);
+    view.Animator.Play(shot.State, shot.Seconds);
+  }
+}
+
+void DrawRows(Studio& studio, const std::string& name, const std::vector<ECharacterType>& types,
+              std::span<const CharacterShot> shots) {
+  studio.SetSize(static_cast<int>(SheetPixels.x), static_cast<int>(SheetPixels.y));
+  for (std::size_t first = 0; first < types.size(); first += RowsPerSheet) {
+    AddSheetCamera(studio.Scene(), 2.5f * static_cast<float>(shots.size()));
+    for (int row = 0; row < RowsPerSheet && first + row < types.size(); ++row) {
+      AddCharacterRow(studio.Scene(), types[first + row], shots, row);
+    }
+    studio.Shoot(fmt::format("{}_{}", name, first / RowsPerSheet + 1));
+    studio.Clear();
   }
 }
 
 }
 
 void DrawCharacters(Studio& studio) {
-  studio.SetSize(static_cast<int>(SheetPixels.x), static_cast<int>(SheetPixels.y));
-  const std::vector<ECharacterType> chosen = ChosenCharacters(studio);
-  for (std::size_t first = 0; first < chosen.size(); first += RowsPerSheet) {
-    const Camera& camera = AddSheetCamera(studio.Scene());
-    for (int row = 0; row < RowsPerSheet && first + row < chosen.size(); ++row) {
-      AddCharacterRow(studio.Scene(), camera, chosen[first + row], row);
-    }
-    studio.Shoot(fmt::format("characters_{}", first / RowsPerSheet + 1));
-    studio.Clear();
-  }
+  using enum ECharacterType;
+  DrawRows(studio, "characters", ChosenCharacters(studio), CharacterShots);
+  if (studio.Subjects().empty())
+    DrawRows(studio, "hero_moves", {Archer, Paladin, Mage, Warrior, Warlock, Roge}, HeroShots);
 }
 
 void DrawPortraits(Studio& studio) {

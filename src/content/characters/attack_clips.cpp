@@ -30,7 +30,7 @@ Blow Chop(const Pose& stance) {
 
 Blow Sweep(const Pose& stance) {
   return {WithArm(Coiled(stance, 55), ArmR, {-85, 70, 0}, {150, 0, 0}),
-          WithArm(Extended(stance, -42), ArmR, {-100, 5, 0}, {172, 0, 0})};
+          WithArm(Extended(stance, -26), ArmR, {-100, 32, 0}, {172, 0, 0})};
 }
 
 Blow Thrust(const Pose& stance, EBone arm) {
@@ -58,11 +58,13 @@ Blow BothArms(const Pose& stance, Vector3 raised, Vector3 raisedWrist, Vector3 l
 }
 
 Blow Shot(const Pose& stance, int combo) {
-  const float cant = combo == 1 ? 65 : 8;
-  const Pose aiming = WithArm(stance.Turn(Body, {0, 55, 0}).Turn(Head, {0, -50, 0}), ArmL, {-90, 52, 0}, {90, 0, cant});
+  // The bow is held out to the side and canted, or the archer's own head would hide it from behind.
+  const float cant = combo == 1 ? -80 : -50;
+  const Pose aiming =
+      WithArm(stance.Turn(Body, {0, 14, 0}).Turn(Head, {0, -14, 0}), ArmL, {-100, 28, 0}, {100, 0, cant});
   const Vector3 hop(0, combo == 2 ? 0.4f : 0, 0);
   return {WithArm(aiming, ArmR, {-95, -50, 0}, {}).Turn(Body, {-6, 0, 0}).Move(Root, hop),
-          WithArm(aiming, ArmR, {-105, 20, 0}, {}).Turn(Tail, {20, 0, 0}).Move(Root, hop + Vector3(0, 0, -0.12f))};
+          WithArm(aiming, ArmR, {-100, 50, 0}, {}).Turn(Tail, {20, 0, 0}).Move(Root, hop + Vector3(0, 0, -0.12f))};
 }
 
 Blow Spell(const Pose& stance, int combo) {
@@ -105,7 +107,7 @@ Blow BlowOf(const Manner& manner, int combo) {
       return TwoHanded(std::array{Chop(stance), Spinning(Sweep(stance)), Leaping(Chop(stance))}.at(combo));
     case EAttack::Stab:
       if (combo < 2) return Thrust(stance, combo == 0 ? ArmR : ArmL);
-      return Leaping(BothArms(stance, {-150, 0, 45}, {120, 0, -30}, {-80, -12, 0}, {165, 0, 0}));
+      return Leaping(BothArms(stance, {-150, 0, 45}, {120, 0, -30}, {-90, 24, 0}, {160, 0, 0}));
     case EAttack::Maul: return Leaping(BothArms(stance, {-160, 0, 30}, {}, {-75, -14, 0}, {}));
     case EAttack::Bow: return Shot(stance, combo);
     case EAttack::Staff: return Spell(stance, combo);
