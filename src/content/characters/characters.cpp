@@ -67,6 +67,8 @@ constexpr float BattleDetail = 0.9f, ShowDetail = 1.7f;
 constexpr float BattleInk = 0.026f, ShowInk = 0.016f;
 /// How much higher on the screen a point is for each unit that it lies farther back.
 constexpr float RiseOfTheBack = 0.7f;
+/// In world units. Numbers that rose from above a boss would vanish behind the chapter bar.
+constexpr float HighestText = 3.6f;
 /// Effects are made for a fighter of the usual size, and grow less than a boss does.
 constexpr float BossEffectScale = 1.4f;
 
@@ -123,7 +125,8 @@ CharacterView& AddCharacter(SceneObject& root, const Role& role, const Mould& mo
       .Animator = model.Add<Animator>(mould.Graph),
       .ShellSpawnPoint = AddAnchor(root, "ShellSpawnPoint", mould.Muzzle),
       .TakeDamageTransform = AddAnchor(root, "TakeDamageTransform", {0, mould.Chest, 0}),
-      .DamageTextTransform = AddAnchor(root, "DamageTextTransform", {0, mould.Overhead + 0.6f, 0}),
+      .DamageTextTransform = AddAnchor(root, "DamageTextTransform",
+                                       {0, std::min(mould.Overhead + 0.6f, HighestText / mould.Manner.Size), 0}),
       .HealthBarTransform = AddAnchor(root, "HealthBarTransform", {0, mould.Overhead + 0.25f, 0}),
       .Contour = root.Add<Contour>(),
       .AttackAnimation = mould.Graph->States[mould.Graph->IndexOf(attack)].Clip,

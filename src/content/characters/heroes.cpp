@@ -8,13 +8,14 @@ namespace Content::Figures {
 void Archer(Figure& f) {
   f.Manner.Attack = EAttack::Bow;
   const Finish green{0x62c947, 0x2f8f3c}, moss{0x2f8f4a, 0x1d663c}, hair{0xffb648, 0xe07a22}, linen{0xfff3d6, 0xe5cfa0};
+  const Finish russet{0xf0603c, 0xb82c30};
   Biped(f, {green, linen, Leather, moss, Leather}, {.Girth = 0.94f});
   Skirt(f, green, linen, 0.14f);
   Belt(f, Leather, Gold);
   Baldric(f, Leather);
-  Cape(f, moss, 0.62f);
+  Cape(f, russet, 0.62f);
   f.On(Body, [&] {
-    f.Torus(moss, 0.2f, 0.075f, {{0, 0.58f, 0}});
+    f.Torus(russet, 0.2f, 0.075f, {{0, 0.58f, 0}});
     f.Within({{0.1f, 0.3f, -0.44f}, {-8, 0, -32}}, [&] {
       f.Capsule(Leather, {0, -0.25f, 0}, {0, 0.26f, 0}, 0.1f, 0.13f);
       f.Torus(Gold, 0.125f, 0.03f, {{0, 0.28f, 0}});
@@ -34,8 +35,11 @@ void Archer(Figure& f) {
     f.Tube(hair, {{{0, -0.05f, -0.36f}, 0.08f}, {{-0.08f, -0.16f, -0.52f}, 0.13f}, {{-0.2f, -0.46f, -0.54f}, 0.02f}});
     f.Within({{0, 0.23f, -0.03f}, {-16, 0, -6}}, [&] {
       f.Lathe(moss, {{0, -0.02f}, {0.4f, -0.02f}, {0.46f, 0.1f}, {0, 0.08f}}, {.Scale = {0.96f, 1, 1.14f}});
-      f.Tube(green, {{{0, 0, 0}, 0.37f}, {{0, 0.2f, -0.06f}, 0.26f}, {{0, 0.52f, -0.2f}, 0.02f}});
-      f.Ellipsoid({0xff6a4a, 0xd8283a}, {0.08f, 0.32f, 0.035f}, {{-0.42f, 0.33f, -0.08f}, {-18, 0, 24}});
+      f.Tube(green, {{{0, 0, 0}, 0.37f},
+                     {{0, 0.22f, 0.03f}, 0.25f},
+                     {{0.08f, 0.46f, 0.08f}, 0.11f},
+                     {{0.3f, 0.56f, 0.06f}, 0.02f}});
+      f.Ellipsoid({0xff6a4a, 0xd8283a}, {0.1f, 0.34f, 0.05f}, {{-0.44f, 0.34f, 0}, {12, 0, 26}});
     });
   });
   f.On(HandL, [&] {
