@@ -1,0 +1,112 @@
+#include "hub/equipment/craft/craft_controller.h"
+
+#include <utility>
+
+#include "hub/equipment/shop/price_text.h"
+
+namespace Meta::Craft::inline Controllers {
+
+using Common::Currency::ECurrencyType;
+
+CraftController::CraftController(CraftCanvasView& view, IFragmentStorage& slots, IFragmentFullHandler& counter,
+                                 CraftRecipe& recipe, Common::Item::IItemGeneratorController& generator,
+                                 Common::Inventory::IInventoryStorage& inventory,
+                                 Common::Currency::ICurrencyStorage& currencies,
+                                 const Inventory::ItemCellWriter& writer, Common::Info::IItemInfoHandler& cards,
+                                 UI::IUIMetaManager& windows, Common::Sound::ISoundController& sound)
+    : _view(view),
+      _slots(slots),
+      _counter(counter),
+      _recipe(recipe),
+      _generator(generator),
+      _inventory(inventory),
+      _currencies(currencies),
+      _writer(writer),
+      _cards(cards),
+      _sound(sound),
+      _defaultBackground(view.ItemView.BackgroundSprite()),
+      _defaultItemSprite(view.ItemView.IconSprite()) {
+  _subscriptions += view.ItemView.OnButtonClick.Subscribe([this] { OnResultTap(); });
+  _subscriptions += view.PathView.PathView.OnPathEnd.Subscribe([this] { StoreItem(); });
+  _subscriptions += cards.OnItemInfoClose.Subscribe([this] { StartFlight(); });
+  _subscriptions += counter.OnAllFragmentsAdded.Subscribe([this](bool) {
+    StartFlight();
+    ShowState();
+  });
+  _subscriptions += windows.OnWindowChange.Subscribe([this](UI::EUIMetaWindow window) {
+    PutEverythingAway();
+    if (window == UI::EUIMetaWindow::Craft) _view.PunchView.Punch();
+  });
+}
+
+void CraftController::OnApplicationPause(bool value) {
+  // A game in the background may be killed without another word.
+  if (value) PutEverythingAway();
+}
+
+void CraftController::OnResultTap() {
+  if (_item) {
+    _cards.ShowItemInfo(_item, Common::Slot::EEquipAction::Info);
+  } else if (_counter.IsFull()) {
+    CraftItem();
+  }
+}
+
+void CraftController::CraftItem() {
+  const int price = Price();
+  if (!_currencies.HaveCurrencyForCost(ECurrencyType::Soft, price)) return;
+  const Common::Item::ItemPtr item = _generator.GenerateItem(_recipe.DrawRarity(_slots.GetCraftFragments()));
+  if (!item) return;
+
+  OnItemCraft.Raise(item);
+  // Before the item is in the cell, since a change in the slots would send it flying.
+  _slots.ClearFragments();
+  _item = item;
+  _currencies.SpendCurrency(ECurrencyType::Soft, price);
+  ShowState();
+  _view.ItemView.AnimatePunch();
+  _sound.PlayClip(Common::Sound::ESound::Craft_Item);
+}
+
+void CraftController::StartFlight() {
+  if (!IsItemWaiting()) return;
+  CraftItemPathView& flight = _view.PathView;
+  flight.Object().SetLocalPosition(_view.ItemView.Object().LocalPosition());
+  flight.Object().SetActive(true);
+  flight.Image.SetSprite(_item->Icon);
+  flight.PathView.Path();
+  ShowState();
+}
+
+void CraftController::StoreItem() {
+  if (!_item) return;
+  _view.PathView.PathView.StopPath();
+  _view.PathView.Object().SetActive(false);
+  _inventory.AddItem(std::exchange(_item, nullptr));
+  ShowState();
+}
+
+void CraftController::PutEverythingAway() {
+  StoreItem();
+  for (const auto& slot : _slots.Fragments()) slot->ReturnFragment();
+}
+
+void CraftController::ShowState() {
+  const bool isPriced = _counter.IsFull();
+  _view.DescObject.SetActive(!isPriced && !IsItemWaiting());
+  _view.PriceObject.SetActive(isPriced);
+  if (isPriced) _view.PriseText.SetText(Shop::PriceText(_currencies, ECurrencyType::Soft, Price()));
+
+  Common::Item::ItemView& cell = _view.ItemView;
+  if (IsItemWaiting()) {
+    _writer.Write(cell, *_item);
+    cell.SetupButtonInteractable(true);
+    return;
+  }
+  cell.SetupBackground(_defaultBackground);
+  cell.SetupIcon(_defaultItemSprite);
+  cell.SetupText("");
+  cell.SetupButtonInteractable(isPriced && !_item && _currencies.HaveCurrencyForCost(ECurrencyType::Soft, Price()));
+}
+
+}
