@@ -27,25 +27,27 @@ CurrencyView& LevelWidget(SceneObject& bar) {
   return Kit::Attach<CurrencyView>(ring, CurrencyParts{ECurrencyType::Exp, level, &experience});
 }
 
-/// The whole pill is the shortcut; its plus only says so.
 void AddAmount(CurrencyBarParts& bar, SceneObject& row, ECurrencyType currency, EUIMetaWindow source,
                Meta::Shop::EShopElement section = {}) {
-  const auto button = Kit::Area(row, EnumName(currency)).Tappable();
-  const auto pill = Kit::Picture(button, "Pill", Kit::TrackSprite()).Between({0, 0.5f}, {1, 0.5f}, {24, -32, 4, -32});
-  Image* fill = nullptr;
-  if (currency == ECurrencyType::Energy) {
-    constexpr Gradient Charge{Rgb(0x3f9a3a), Rgb(0x256f2e)};
-    fill = &*Kit::Picture(pill, "Fill", Kit::BarSprite(Charge)).Fill(4);
-  }
-  Text& amount = Kit::Label(pill, "Amount").Fill({60, 0, 62, 0});
-  Kit::Picture(button, "Icon", CurrencyIcon(currency)).Size(84).Left();
-  Kit::Cross(Kit::Picture(button, "Plus", Kit::DiscSprite(Kit::Green)).Size(56).Right(8), "Cross", 24);
-
-  bar.Currencies.push_back(&*Kit::Attach<CurrencyView>(button, CurrencyParts{currency, amount, fill, &*button}));
-  bar.Shortcuts.push_back(&*Kit::Attach<ButtonDirectionView>(
-      button, ButtonDirectionParts{button, source, source == EUIMetaWindow::Shop, section}));
+  const auto pill = AmountPill(row, EnumName(currency), currency);
+  SceneObject& object = pill;
+  bar.Currencies.push_back(&object.Add<CurrencyView>(CurrencyParts{currency, pill->Amount, pill->Fill, &pill->Button}));
+  bar.Shortcuts.push_back(&object.Add<ButtonDirectionView>(
+      ButtonDirectionParts{pill->Button, source, source == EUIMetaWindow::Shop, section}));
 }
 
+}
+
+Kit::Widget<View<AmountPillParts>> AmountPill(SceneObject& parent, std::string name, ECurrencyType currency) {
+  constexpr Gradient Charge{Rgb(0x3f9a3a), Rgb(0x256f2e)};
+  const auto button = Kit::Area(parent, std::move(name)).Tappable();
+  const auto pill = Kit::Picture(button, "Pill", Kit::TrackSprite()).Between({0, 0.5f}, {1, 0.5f}, {24, -34, 4, -34});
+  Image* fill = nullptr;
+  if (currency == ECurrencyType::Energy) fill = &*Kit::Picture(pill, "Fill", Kit::BarSprite(Charge)).Fill(4);
+  Text& amount = Kit::Label(pill, "Amount").Fill({60, 0, 64, 0});
+  Kit::Picture(button, "Icon", CurrencyIcon(currency)).Size(84).Left();
+  Kit::Cross(Kit::Picture(button, "Plus", Kit::DiscSprite(Kit::Green)).Size(56).Right(10), "Cross", 24);
+  return Kit::Attach<View<AmountPillParts>>(button, AmountPillParts{button, amount, fill});
 }
 
 CurrencyBarParts CurrencyBar(SceneObject& screen) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "frame/mediators/mediators.h"
+#include "hub/level_reward/level_reward.h"
+#include "hub/level_reward/level_reward_views.h"
+#include "hub/loot_box_info/reward_looks.h"
+
+namespace Meta::LevelReward::inline Controllers {
+
+class LevelRewardViewsStorage final : public ILevelRewardsViewsStorage {
+ public:
+  const OrderedMap<int, LevelRewardView*>& LevelRewardViews() const override { return _tiles; }
+  void AddLevelRewardView(int level, LevelRewardView& tile) override {
+    if (!_tiles.Contains(level)) _tiles[level] = &tile;
+  }
+
+ private:
+  OrderedMap<int, LevelRewardView*> _tiles;
+};
+
+/// Makes one tile for each configured level, at the hub's start.
+class LevelRewardFactory final : public ILevelRewardFactory, public Common::Mediators::IInitialize {
+ public:
+  LevelRewardFactory(LevelRewardCanvasView& view, const Template<LevelRewardView>& tile,
+                     const Common::DataProviders::ILevelRewardDataProvider& levelRewards,
+                     const LootBoxInfo::RewardLooks& looks, ILevelRewardsViewsStorage& tiles)
+      : _view(view), _tile(tile), _levelRewards(levelRewards), _looks(looks), _tiles(tiles) {}
+
+  void Initialize() override;
+
+ private:
+  LevelRewardCanvasView& _view;
+  const Template<LevelRewardView>& _tile;
+  const Common::DataProviders::ILevelRewardDataProvider& _levelRewards;
+  const LootBoxInfo::RewardLooks& _looks;
+  ILevelRewardsViewsStorage& _tiles;
+};
+
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "hub/settings/meta_settings.h"
+#include "platform/scene/scene.h"
+
+namespace Meta::Settings::inline Installers {
+
+struct SettingsInstaller {
+  Template<MetaSettingsCanvasView> Window;
+
+  void Install(Container& container) const {
+    BindFromTemplate(container, Window);
+    container.Bind<MetaSettings>();
+  }
+};
+
+}
