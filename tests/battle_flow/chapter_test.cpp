@@ -61,7 +61,7 @@ TEST_F(Chapter, AChestPaysItsBundleOnTopOfTheVictory) {
   EXPECT_EQ(Phase(), EWorldState::ChestWalk);
   UntilPhase(EWorldState::Chest);
   UntilShown("Result");
-  EXPECT_EQ(TextOf("Result/Title"), "CHAPTER CLEAR");
+  EXPECT_EQ(TextOf("Result/Title"), "VICTORY");
   EXPECT_EQ(StarsShown(), 3);
   EXPECT_FALSE(IsShown("Result/DoubleRewardButton"));
   EXPECT_EQ(Amount(ECurrencyType::Soft), soft);

@@ -15,6 +15,9 @@ using Game::UI::EUIGameWindow;
 
 namespace {
 
+/// Under the hero's bars, where his skills are during a fight.
+SceneObject& StageChoices(SceneObject& window) { return Kit::Row(window, "Buttons", 24).BottomStrip(28, 178); }
+
 /// A button that shows an icon and the translation of a key side by side.
 Kit::Widget<Button> StageChoice(SceneObject& parent, std::string name, Gradient fill, IconShape shape,
                                 std::string key) {
@@ -38,7 +41,7 @@ Game::Portal::PortalButtonView* PortalChoice(SceneObject& row, EPortalType type,
 
 Game::Portal::PortalButtonsCanvasView& PortalButtonsWindow(SceneObject& root) {
   const auto placement = BattleWindow(root, EUIGameWindow::PortalButtons);
-  const auto row = Kit::Row(root, "Buttons", 24).BottomStrip(28, 178);
+  SceneObject& row = StageChoices(root);
   return root.Add<Game::Portal::PortalButtonsCanvasView>(
       placement, Game::Portal::PortalButtonsParts{
                      {PortalChoice(row, EPortalType::Purple, Kit::Purple, "exit-door"_shape, "UI/PORTAL_EXIT"),
@@ -47,7 +50,7 @@ Game::Portal::PortalButtonsCanvasView& PortalButtonsWindow(SceneObject& root) {
 
 Game::StageReward::StageRewardButtonsCanvasView& HealButtonWindow(SceneObject& root) {
   const auto placement = BattleWindow(root, EUIGameWindow::RewardButtons);
-  const auto heal = StageChoice(root, "HealButton", Kit::Green, "heart-plus"_shape, "UI/HEAL").Bottom(0, 120);
+  const auto heal = StageChoice(StageChoices(root), "HealButton", Kit::Green, "heart-plus"_shape, "UI/HEAL");
   Kit::PopIn(heal);
   return root.Add<Game::StageReward::StageRewardButtonsCanvasView>(placement,
                                                                    Game::StageReward::StageRewardButtonsParts{heal});

@@ -2,8 +2,10 @@
 
 #include "content/props/hovering.h"
 #include "content/props/props.h"
+#include "platform/scene/camera.h"
 #include "platform/scene/mesh_builder.h"
 #include "platform/scene/particles.h"
+#include "platform/scene/scene.h"
 
 namespace Content {
 namespace {
@@ -119,12 +121,31 @@ std::vector<Emitter> LootLight(Color colour) {
   // clang-format on
 }
 
+/// Loot is thrown wider than the battle's camera sees. This stops the look of a pick-up at the side of the screen.
+class KeptInSight final : public Component {
+ public:
+  explicit KeptInSight(SceneObject& object) : Component(object) { UpdateEveryFrame(EFramePhase::Animation); }
+
+ private:
+  void Update() override {
+    constexpr float Margin = 0.07f;  // Of the screen's width.
+    const Camera& camera = *Object().Scene().MainCamera();
+    const Vector3 place = Object().Parent()->Position();
+    const Vector3 right = camera.Object().LocalRotation() * Axis::Right;
+    const float across = camera.WorldToViewportPoint(place).x;
+    const float perUnit = camera.WorldToViewportPoint(place + right).x - across;
+    Object().SetPosition(place + right * ((std::clamp(across, Margin, 1 - Margin) - across) / perUnit));
+  }
+};
+
 ItemDropView& BuildPickUp(SceneObject& root, const PickUp& pickUp) {
   constexpr float HoverHeight = 0.52f, FlightSeconds = 0.75f;
   root.SetName(EnumName(pickUp.Kind));
   root.SetActive(false);
-  AddHoveringModel(root, PickUpMesh(pickUp), HoverHeight);
-  SceneObject& light = root.AddChild("Light");
+  SceneObject& look = root.AddChild("Look");
+  look.Add<KeptInSight>();
+  AddHoveringModel(look, PickUpMesh(pickUp), HoverHeight);
+  SceneObject& light = look.AddChild("Light");
   light.SetLocalPosition({0, HoverHeight, 0});
   light.Add<ParticleSystem>(LootLight(pickUp.Colours.Light)).SetSustained(true);
   const AnimationCurve arcAndBounce{{0, 0.6f}, {0.35f, 2.3f}, {0.78f, 0}, {0.89f, 0.25f}, {1, 0}};
