@@ -78,5 +78,22 @@ TEST_P(Adventure, LeadsPastAHealAndABossAndOutByTheExit) {
 INSTANTIATE_TEST_SUITE_P(Choosing, Adventure, testing::Bool(),
                          [](const auto& info) { return info.param ? "ByTappingObjects" : "ByButtons"; });
 
+using Portals = FlowFixture;
+
+TEST_F(Portals, AppearOneAfterTheOtherWhenAStageIsCleared) {
+  const auto secondsUntilOpen = [this](EPortalType type) {
+    const SceneObject& portal = Get<Game::Portal::IPortalStorage>().GetPortal(type)->Object();
+    return RealSecondsUntil([&] { return portal.ActiveSelf(); });
+  };
+  Begin(ESceneType::Adventure);
+  ClearWaves();
+  EXPECT_NEAR(secondsUntilOpen(EPortalType::Blue), 0.25, 0.04);
+  UntilShown("PortalButtons");
+  Tap("PortalButtons/Blue");
+  ClearWaves();
+  EXPECT_NEAR(secondsUntilOpen(EPortalType::Purple), 0.25, 0.04);
+  EXPECT_NEAR(secondsUntilOpen(EPortalType::Blue), 0.25, 0.04);
+}
+
 }
 }

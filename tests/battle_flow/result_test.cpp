@@ -76,6 +76,20 @@ TEST_F(BattleResult, OnlyAFinishedAdvertDoublesTheGold) {
   EXPECT_EQ(Claim().ValueOr(ERewardType::Soft), 260);
 }
 
+TEST_F(BattleResult, IsReportedWithAnEstimateByTheClassicTermsEvenForADuel) {
+  Begin(ESceneType::HeroVsHero);
+  UntilEngaged();
+  const std::string opponent = EnumName(Enemy().CharacterStaticData().CharacterType);
+  ClearWaves();
+  Hero().Model().SetParamValue(ECharacterParams::Hp, 12.5f);
+  UntilShown("Result");
+  EXPECT_EQ(CountLogged("Game_game_win</b>\nstage : 3\nmode : HeroVsHero\nhero_type : Warrior\nhp : 12\n"
+                        "max_hp : 100000\nstage_step : 1\ncollect_soft : 110\ncollect_hard : 0\nlevel_up : False\n"
+                        "enemy : " +
+                        opponent),
+            1);
+}
+
 TEST_F(BattleResult, StandsWhateverHappensAfterTheEnd) {
   SetAds(EShowResult::Finished);
   Begin();

@@ -51,18 +51,37 @@ TEST_F(BattleWindows, ThePauseLeadsToTheSettingsAndBackAndLeavingGrantsNothing) 
   EXPECT_EQ(Amount(ECurrencyType::Stage), PlainChapter);
 }
 
-TEST_F(BattleWindows, TheResultClosesWhateverHasStoppedTimeAndCannotBePaused) {
-  for (const std::string window : {"Pause", "HeroInfo"}) {
-    Begin(ESceneType::HeroVsHero);
-    ClearWaves();
-    Tap(window + "Button/Button");
-    UntilShown("Result");
-    EXPECT_FALSE(IsShown(window));
-    EXPECT_FALSE(IsShown("PauseButton"));
-    Tap("Result/ClaimRewardButton");
-    Key(EKey::Escape);
-    EXPECT_EQ(Speed(), 1);
-  }
+TEST_F(BattleWindows, LeavingAFallenHeroBringsNoResultUnderTheFade) {
+  Begin();
+  UntilEngaged();
+  Kill(Hero());
+  Wait(1.8f);
+  Tap("PauseButton/Button");
+  Tap("Pause/ExitButton");
+  UntilScene("MetaScene");
+  EXPECT_EQ(CountLogged("Game_game_lost"), 0);
+}
+
+TEST_F(BattleWindows, TheResultClosesThePauseForGood) {
+  Begin(ESceneType::HeroVsHero);
+  ClearWaves();
+  Tap("PauseButton/Button");
+  UntilShown("Result");
+  EXPECT_FALSE(IsShown("Pause"));
+  EXPECT_FALSE(IsShown("PauseButton"));
+  Key(EKey::Escape);
+  EXPECT_EQ(Speed(), 1);
+}
+
+TEST_F(BattleWindows, TheResultWaitsBehindAnOpenHeroWindow) {
+  Begin(ESceneType::HeroVsHero);
+  ClearWaves();
+  Tap("HeroInfoButton/Button");
+  UntilPhase(EWorldState::EndGame);
+  Wait(1);
+  EXPECT_THROW(Tap("Result/ClaimRewardButton"), Playtest::Failure);
+  Tap("HeroInfo/CloseButton");
+  EXPECT_EQ(Claim().ValueOr(ERewardType::Soft), 200);
 }
 
 TEST_F(BattleWindows, TheHeroWindowStopsTimeShowsItemsAndLetsTheHeroBeTurned) {

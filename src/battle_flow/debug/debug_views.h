@@ -12,6 +12,7 @@ struct DebugButtonParts {
   Platform::Button& Button;
 };
 
+/// The button that opens the developer console.
 class DebugButtonCanvasView final : public UI::GameWindowView<DebugButtonParts> {
  public:
   using GameWindowView::GameWindowView;
@@ -43,6 +44,7 @@ struct DebugFPSParts {
   Text& FPS;
 };
 
+/// The frame-rate counter.
 class DebugFPSCanvasView final : public UI::GameWindowView<DebugFPSParts> {
  public:
   using GameWindowView::GameWindowView;

@@ -9,14 +9,13 @@ using Common::Slot::EEquipAction;
 using Common::Sound::ESound;
 using Skills::ESkillInfoType;
 using UI::EUIGameWindow;
-using WorldState::EWorldState;
 
 GameHeroInfoController::GameHeroInfoController(
     const Common::Character::ICharacterDataStorage& roster, HeroInfoCanvasView& view, HeroInfoCharacterView& stage,
-    UI::IUIGameManager& windows, WorldState::IWorldStateProxyController& world, Skills::ISkillInfoHandler& skillCard,
-    Common::Info::IItemInfoHandler& itemCard, TimeScale::ITimeScaleController& timeScale,
-    Common::Inventory::IHeroInfoController& panels, const Common::Localization::ILocalizationCharacters& names,
-    Common::Localization::ILocalization& localization, Common::Sound::ISoundController& sound)
+    UI::IUIGameManager& windows, Skills::ISkillInfoHandler& skillCard, Common::Info::IItemInfoHandler& itemCard,
+    TimeScale::ITimeScaleController& timeScale, Common::Inventory::IHeroInfoController& panels,
+    const Common::Localization::ILocalizationCharacters& names, Common::Localization::ILocalization& localization,
+    Common::Sound::ISoundController& sound)
     : _roster(roster),
       _view(view),
       _stage(stage),
@@ -32,10 +31,6 @@ GameHeroInfoController::GameHeroInfoController(
   _subscriptions += localization.OnLanguageChange.Subscribe([this] { FillPanel(); });
   _subscriptions += windows.OnWindowOpened.Subscribe([this](EUIGameWindow window) {
     if (window == EUIGameWindow::HeroInfo) Opened();
-  });
-  // The wait before the result runs in real time, and the model would stand in front of the result.
-  _subscriptions += world.OnWorldStateUpdate.Subscribe([this](EWorldState phase) {
-    if (phase == EWorldState::EndGame && _windows.IsWindowShown(EUIGameWindow::HeroInfo)) Close();
   });
 }
 

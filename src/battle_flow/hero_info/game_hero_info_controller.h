@@ -2,7 +2,6 @@
 
 #include "battle/time_scale/time_scale.h"
 #include "battle/ui/ui.h"
-#include "battle/world_state/world_state.h"
 #include "battle_flow/hero_info/hero_info.h"
 #include "battle_flow/hero_info/hero_info_character_view.h"
 #include "battle_flow/hero_info/hero_info_views.h"
@@ -21,9 +20,8 @@ class GameHeroInfoController final : public IGameHeroInfoController, public Comm
  public:
   GameHeroInfoController(const Common::Character::ICharacterDataStorage& roster, HeroInfoCanvasView& view,
                          HeroInfoCharacterView& stage, UI::IUIGameManager& windows,
-                         WorldState::IWorldStateProxyController& world, Skills::ISkillInfoHandler& skillCard,
-                         Common::Info::IItemInfoHandler& itemCard, TimeScale::ITimeScaleController& timeScale,
-                         Common::Inventory::IHeroInfoController& panels,
+                         Skills::ISkillInfoHandler& skillCard, Common::Info::IItemInfoHandler& itemCard,
+                         TimeScale::ITimeScaleController& timeScale, Common::Inventory::IHeroInfoController& panels,
                          const Common::Localization::ILocalizationCharacters& names,
                          Common::Localization::ILocalization& localization, Common::Sound::ISoundController& sound);
 

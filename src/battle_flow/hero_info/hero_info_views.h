@@ -11,6 +11,7 @@ struct HeroInfoButtonParts {
   Platform::Button& Button;
 };
 
+/// The button that opens the hero window.
 class HeroInfoButtonCanvasView final : public UI::GameWindowView<HeroInfoButtonParts> {
  public:
   using GameWindowView::GameWindowView;

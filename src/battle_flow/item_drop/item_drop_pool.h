@@ -9,6 +9,7 @@
 
 namespace Game::ItemDrop::inline Controllers {
 
+/// The pool of pick-ups, none of which is destroyed during a battle.
 class ItemDropStorage final : public IItemDropStorage {
  public:
   void AddDropItem(EDropItem item, IDropItemView& dropItemView) override { _dropItems[item].push_back(&dropItemView); }
@@ -19,6 +20,7 @@ class ItemDropStorage final : public IItemDropStorage {
   ViewTable _dropItems;
 };
 
+/// Adds a pick-up to the pool when none of its kind is free.
 class ItemDropFactory final : public IItemDropFactory {
  public:
   ItemDropFactory(IItemDropStorage& storage, IItemDropLabelFactory& labels, const DropItemSettings& settings,

@@ -27,6 +27,7 @@ class ItemDropLabelController final : public IItemDropLabelController {
   Subscription _itemEnabled;
 };
 
+/// Knows which label belongs to which pick-up.
 class ItemDropLabelStorage final : public IItemDropLabelStorage {
  public:
   void AddLabel(const IDropItemView& labelItem, IItemDropLabelController& labelController) override;
@@ -38,6 +39,7 @@ class ItemDropLabelStorage final : public IItemDropLabelStorage {
   OrderedMap<const IDropItemView*, IItemDropLabelController*> _dropLabels;
 };
 
+/// Lets every label follow its pick-up, also while the battle is paused.
 class LabelSystem final : public ILabelSystem, public Common::Mediators::IUpdatable {
  public:
   void AddLabel(std::unique_ptr<IItemDropLabelController> label) override { _labels.push_back(std::move(label)); }

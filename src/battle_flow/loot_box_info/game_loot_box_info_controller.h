@@ -11,6 +11,8 @@
 
 namespace Game::LootBoxInfo::inline Controllers {
 
+using GameLootBoxViewsStorage = Common::Reward::LootBoxCellStorage;
+
 /// Makes the cells of the loot-box window, which cannot be tapped.
 class GameLootBoxItemsFactory final : public IGameLootBoxItemsFactory {
  public:

@@ -10,7 +10,7 @@ void GameLootBoxInfoInstaller::Install(Container& container) const {
   BindFromTemplate(container, Window);
   container.Bind<GameLootBoxInfoController>();
   container.Bind<GameLootBoxItemsFactory>();
-  container.Bind<Common::Reward::LootBoxCellStorage>();
+  container.Bind<GameLootBoxViewsStorage>();
 }
 
 }

@@ -33,8 +33,6 @@ void PauseWindowController::OpenSettings() {
 }
 
 void PauseWindowController::Leave() {
-  // The battle runs on under the fade, but must no longer come to a result.
-  _services.World.LockChange();
   _services.TimeScale.Resume();
   OnGameLeave.Raise(_gameType);
   _services.Exit.Start();

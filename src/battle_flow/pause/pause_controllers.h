@@ -4,7 +4,6 @@
 
 #include "battle/time_scale/time_scale.h"
 #include "battle/ui/ui.h"
-#include "battle/world_state/world_state.h"
 #include "battle_flow/level/level.h"
 #include "battle_flow/pause/pause.h"
 #include "battle_flow/pause/pause_views.h"
@@ -18,7 +17,6 @@ namespace Game::Pause::inline Controllers {
 struct PauseServices {
   PauseCanvasView& Window;
   UI::IUIGameManager& Windows;
-  WorldState::IWorldStateProxyController& World;
   TimeScale::ITimeScaleController& TimeScale;
   Common::Sound::ISoundController& Sound;
   Common::Localization::ILocalization& Localization;
@@ -45,6 +43,7 @@ class PauseWindowController : public IPauseController {
   Subscriptions _subscriptions;
 };
 
+/// The pause of a Classic chapter, captioned with the chapter and its wave.
 class PauseController final : public PauseWindowController {
  public:
   PauseController(const PauseServices& services, const Level::ILevelController& level,
@@ -58,6 +57,7 @@ class PauseController final : public PauseWindowController {
   const Common::Currency::ICurrencyStorage& _currencies;
 };
 
+/// The pause of a duel, which has no caption.
 class PauseHeroController final : public PauseWindowController {
  public:
   explicit PauseHeroController(const PauseServices& services)
@@ -67,6 +67,7 @@ class PauseHeroController final : public PauseWindowController {
   std::string ChapterCaption() const override { return ""; }
 };
 
+/// The pause of an adventure, captioned with the stage.
 class PauseAdventureController final : public PauseWindowController {
  public:
   PauseAdventureController(const PauseServices& services, const Level::ILevelController& level)

@@ -10,6 +10,7 @@ struct PauseButtonParts {
   Button& PauseButton;
 };
 
+/// The button that pauses the battle.
 class PauseButtonCanvasView final : public UI::GameWindowView<PauseButtonParts> {
  public:
   using GameWindowView::GameWindowView;
@@ -22,6 +23,7 @@ struct PauseParts {
   Button& ExitButton;
 };
 
+/// The window of a paused battle.
 class PauseCanvasView final : public UI::GameWindowView<PauseParts> {
  public:
   using GameWindowView::GameWindowView;

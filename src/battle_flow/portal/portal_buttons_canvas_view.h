@@ -26,6 +26,7 @@ struct PortalButtonsParts {
   std::vector<PortalButtonView*> PortalButtons;
 };
 
+/// The buttons that choose a portal.
 class PortalButtonsCanvasView final : public UI::GameWindowView<PortalButtonsParts> {
  public:
   using GameWindowView::GameWindowView;

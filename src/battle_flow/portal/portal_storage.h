@@ -5,6 +5,7 @@
 
 namespace Game::Portal::inline Controllers {
 
+/// Keeps the portals, which last for the whole adventure.
 class PortalStorage final : public IPortalStorage {
  public:
   PortalView* GetPortal(EPortalType type) const override { return _portals.ValueOr(type); }
@@ -16,6 +17,7 @@ class PortalStorage final : public IPortalStorage {
   OrderedMap<EPortalType, PortalView*> _portals;
 };
 
+/// Stands a portal on one of the places set for it.
 class PortalFactory final : public IPortalFactory {
  public:
   PortalFactory(const PortalSettings& settings, IPortalStorage& storage, Scene& scene)
@@ -29,6 +31,7 @@ class PortalFactory final : public IPortalFactory {
   Scene& _scene;
 };
 
+/// Finds the portal that was tapped.
 class PortalRaycastController final : public IPortalRaycastController {
  public:
   PortalRaycastController(const IPortalStorage& storage, Scene& scene) : _storage(storage), _scene(scene) {}

@@ -12,6 +12,7 @@
 
 namespace Game::Respawn::inline Controllers {
 
+/// Keeps the offer's reward cells until the next offer replaces them.
 class RespawnRewardsStorage final : public IRespawnRewardsStorage {
  public:
   void AddView(Common::Item::IItemView& itemView) override { _itemViews.push_back(&itemView); }

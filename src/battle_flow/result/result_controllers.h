@@ -64,6 +64,7 @@ class WaveResultController : public ResultWindowController {
   const Characters::ICharacterSpawnController& _spawner;
 };
 
+/// The result of a Classic chapter.
 class ResultController final : public WaveResultController {
  public:
   ResultController(const ResultWindowServices& services, const IAwardsCollectorController& awards,
@@ -71,6 +72,7 @@ class ResultController final : public WaveResultController {
       : WaveResultController(Common::GameMode::EGameType::Classic, services, awards, spawner) {}
 };
 
+/// The result of a duel.
 class HeroResultController final : public WaveResultController {
  public:
   HeroResultController(const ResultWindowServices& services, const IAwardsCollectorController& awards,

@@ -11,18 +11,24 @@ constexpr float DeathPause = 2;
 }
 
 ResultHandler::ResultHandler(Common::RoutineManager::RoutineManagerController& routines,
-                             WorldState::IWorldStateProxyController& world, Attack::ITakeDamageController& damage)
+                             WorldState::IWorldStateProxyController& world, Attack::ITakeDamageController& damage,
+                             Pause::IPauseController& pause)
     : _world(world) {
   _died = damage.OnCharacterDie.Subscribe([this, &routines](const Characters::ICharacter& character) {
     if (!character.IsEnemy()) _delay = routines.StartRoutine(DelayBeforeEnd());
   });
-  _phaseChanged = world.OnWorldStateUpdate.Subscribe([this](EWorldState phase) {
-    if (phase != EWorldState::EndGame) return;
-    // Hits that are still under way may kill either side, but the outcome stands.
-    _died.End();
-    _delay.Stop();
-    _world.LockChange();
+  // Hits that are still under way may kill either side, but the outcome stands.
+  _subscriptions += world.OnWorldStateUpdate.Subscribe([this](EWorldState phase) {
+    if (phase == EWorldState::EndGame) HoldForGood();
   });
+  // An abandoned battle runs on under the fade, but must no longer come to a result.
+  _subscriptions += pause.OnGameLeave.Subscribe([this](auto) { HoldForGood(); });
+}
+
+void ResultHandler::HoldForGood() {
+  _died.End();
+  _delay.Stop();
+  _world.LockChange();
 }
 
 Routine ResultHandler::DelayBeforeEnd() {

@@ -69,12 +69,14 @@ class WaveRewardController : public BattleRewardController {
   const Level::ILevelController& _level;
 };
 
+/// The rewards of a Classic chapter.
 class ResultRewardController final : public WaveRewardController {
  public:
   ResultRewardController(const ResultRewardServices& services, const Level::ILevelController& level)
       : WaveRewardController(Common::GameMode::EGameType::Classic, services, level) {}
 };
 
+/// The rewards of a duel.
 class HeroResultRewardController final : public WaveRewardController {
  public:
   HeroResultRewardController(const ResultRewardServices& services, const Level::ILevelController& level)

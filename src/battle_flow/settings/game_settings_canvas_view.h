@@ -10,6 +10,7 @@ struct GameSettingsParts : Common::GameSettings::SettingsPanelParts {
   Button& EmptySpace;
 };
 
+/// The settings window of a battle.
 class GameSettingsCanvasView final : public UI::GameWindowView<GameSettingsParts> {
  public:
   using GameWindowView::GameWindowView;

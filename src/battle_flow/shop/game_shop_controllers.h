@@ -9,6 +9,7 @@
 
 namespace Game::Shop::inline Controllers {
 
+/// Opens and closes the battle's shop.
 class GameShopDisplayController final : public IGameShopDisplayController {
  public:
   GameShopDisplayController(IGameShopDisplayView& view, UI::IUIGameManager& windows);

@@ -9,6 +9,7 @@ struct StageRewardButtonsParts {
   Button& HealButton;
 };
 
+/// The button that takes a stage's heal.
 class StageRewardButtonsCanvasView final : public UI::GameWindowView<StageRewardButtonsParts> {
  public:
   using GameWindowView::GameWindowView;

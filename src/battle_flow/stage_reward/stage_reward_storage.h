@@ -9,6 +9,7 @@
 
 namespace Game::StageReward::inline Controllers {
 
+/// Owns the reward objects of the scene, one of each kind.
 class StageRewardStorage final : public IStageRewardStorage {
  public:
   void AddStageReward(EStageRewardType type, std::unique_ptr<IStageRewardController> stageReward) override;
@@ -38,6 +39,7 @@ class StageRewardFactory final : public IStageRewardFactory {
   const Time& _time;
 };
 
+/// Shows a stage's reward object, making it on first use.
 class StageRewardSpawnController final : public IStageRewardSpawnController {
  public:
   StageRewardSpawnController(const IStageRewardStorage& storage, IStageRewardFactory& factory)
@@ -50,6 +52,7 @@ class StageRewardSpawnController final : public IStageRewardSpawnController {
   IStageRewardFactory& _factory;
 };
 
+/// Finds the reward object that was tapped.
 class StageRewardRaycastController final : public IStageRewardRaycastController {
  public:
   StageRewardRaycastController(const IStageRewardStorage& storage, Scene& scene) : _storage(storage), _scene(scene) {}

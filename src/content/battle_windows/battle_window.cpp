@@ -19,15 +19,16 @@ std::vector<EUIGameWindow> WindowsBackToFront() {
           PlayerBars, Skills, StatusEffects, Toggle, PortalButtons, RewardButtons, WaveInfo, WaveNotify, PauseButton,
           HeroInfoButton, DebugButton,
           // The windows that cover it.
-          HeroInfoBackground, HeroInfo, ItemInfo, Pause, Settings, Respawn, Shop, Result, SkillInfo, LootBoxInfo, Debug,
-          FPS};
+          Pause, Settings, Respawn, Shop, Result,
+          // A result that comes while the hero window is open waits behind its backdrop.
+          HeroInfoBackground, HeroInfo, ItemInfo, SkillInfo, LootBoxInfo, Debug, FPS};
 }
 
 /// The hero window's model stands in front of the game canvas, so that window and what opens over it stay off it.
 bool LiesOnGameCanvas(EUIGameWindow window) {
   using enum EUIGameWindow;
   return window != HeroInfoBackground && window != HeroInfo && window != ItemInfo && window != SkillInfo &&
-         window != LootBoxInfo;
+         window != LootBoxInfo && window != FPS;
 }
 
 }
