@@ -22,6 +22,18 @@ void EquipAtRandom(TestBattle& game, ECharacterType hero, Random& random) {
   }
 }
 
+/// Runs until the fighter bears no skill, however long they last. A buff that counts hits is given one every frame.
+void OutlastSkills(TestBattle& game, ICharacter& fighter, ICharacter& other) {
+  const GameSkillModels* borne = game.Get<ISkillModelStorage>().GetSkillModels(fighter);
+  auto& hits = game.Get<Attack::ITakeDamageController>().OnCharacterTakeDamage;
+  game.Until(
+      [&] {
+        hits.Raise(Attack::EAttackDirection::Auto, fighter, other, false);
+        return !borne || borne->empty();
+      },
+      "its skills have ended", 120);
+}
+
 void FightToTheEnd(TestBattle& game, std::set<Characters::ECharacterTeam>& casters) {
   game.UntilPhase(WorldState::EWorldState::Battle);
   ICharacter& hero = game.Hero();
@@ -30,17 +42,13 @@ void FightToTheEnd(TestBattle& game, std::set<Characters::ECharacterTeam>& caste
       [&](auto, ICharacter& caster) { casters.insert(caster.CharacterStaticData().Team); });
 
   game.Until([&] { return !hero.IsAlive() || !opponent.IsAlive(); }, "one of the two falls", 300);
-  game.Wait(12);
+  // The casts and projectiles under way land, and a fallen opponent is cleared away.
+  game.Wait(4);
 
-  for (ICharacter* fighter : game.Fighters().AllCharacters()) {
-    // A buff that counts hits waits for them without a limit.
-    auto& damage = game.Get<Attack::ITakeDamageController>();
-    for (int hit = 0; hit < 10; ++hit)
-      damage.OnCharacterTakeDamage.Raise(Attack::EAttackDirection::Auto, *fighter, fighter == &hero ? opponent : hero,
-                                         false);
+  OutlastSkills(game, hero, opponent);
+  OutlastSkills(game, opponent, hero);
 
-    const GameSkillModels* borne = game.Get<ISkillModelStorage>().GetSkillModels(*fighter);
-    EXPECT_TRUE(!borne || borne->empty());
+  for (const ICharacter* fighter : game.Fighters().AllCharacters()) {
     EXPECT_EQ(ModifiersOf(game, *fighter), "");
     EXPECT_TRUE(IsFreeToAct(game, *fighter));
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "battle/state_machine/state_machine.h"
 #include "platform/core/texts.h"
+#include "progression/skill/skill_model.h"
 #include "skills/sparring.h"
 
 namespace Game::Skills {
@@ -92,6 +94,40 @@ TEST_F(SkillUse, NeverHealsTheDead) {
   Cast(RogeHpReturn);
   BasicHit(Target(), Hero());
   EXPECT_EQ(HealthOf(Hero()), 0);
+}
+
+TEST_F(SkillUse, NeverDrainsTheCasterThroughArmourAboveAHundred) {
+  Set(Target(), ECharacterParams::Armor, 150);
+  Set(Other(), ECharacterParams::Armor, 150);
+  for (const ESkillType skill : {PaladinHealBurst, ArcherArrowRecovery, WarlockAoeBurstHeal}) {
+    Cast(skill);
+    Wait(1);
+    EXPECT_EQ(HealthOf(Hero()), 400) << EnumName(skill);
+  }
+}
+
+TEST_F(SkillUse, ByACasterWhoFallsDuringTheWaitActsAndLeavesItDying) {
+  Begin(MageLight, Target());
+  Kill(Target());
+  Wait(0.5f);
+  EXPECT_FLOAT_EQ(HealthOf(Hero()), 400 - 13.5f);
+  using namespace Systems::AI::StateMachine;
+  EXPECT_EQ(Get<IStateMachineStorage>().GetMachineByCharacter(Target())->CurrentState(), ECharacterState::Die);
+}
+
+TEST_F(SkillUse, WithoutEffectsStillDealsItsDamage) {
+  using Effects::EEffectsType;
+  const Common::DataProviders::SkillData bare{
+      .EffectType = EEffectsType::None, .EnemyEffectType = EEffectsType::None, .ShellType = Shells::EShellType::Arrow};
+  Common::Skill::SkillModel model(bare, nullptr, {});
+  for (const auto& [param, value] : Get<Common::Skill::ISkillModelController>().GetSkillModel(MageLight)->SkillParams())
+    model.SetupParam(param, value);
+  for (const ESkillType skill : {WarriorAoeHit, ArcherFastShot, MageStorm, MageAoeDamageAura}) {
+    ControllerOf(skill).Execute(Hero(), model, nullptr, nullptr);
+    Wait(4);
+  }
+  EXPECT_EQ(HealthOf(Target()), 1000 - 3 * 32 - 16 - 3 * 32);
+  EXPECT_EQ(HealthOf(Other()), 1000 - 3 * 16 - 16 - 3 * 32) << "each arrow splashes";
 }
 
 TEST_F(SkillUse, ExchangesNeverLeaveTheCasterWithoutHealth) {

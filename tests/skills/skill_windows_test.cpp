@@ -7,6 +7,7 @@
 #include "skills/buttons/skill_view.h"
 #include "skills/buttons/skill_view_controller.h"
 #include "skills/sparring.h"
+#include "skills/status_effects/status_effects.h"
 #include "skills/status_effects/status_effects_view.h"
 
 namespace Game::Skills {
@@ -94,12 +95,23 @@ TEST_F(SkillWindows, IconsCountTimeOrHitsForTheHeroAlone) {
   EXPECT_FALSE(IsShown("StatusEffects/MageBurning"));
 }
 
+TEST_F(SkillWindows, AnIconThatWasHandedOutAgainIsNotRenewed) {
+  auto& icon = Get<StatusEffects::IStatusEffectsFactory>().CreateStatusEffect();
+  Cast(MageBurning, Target());
+  icon.DisableStatusEffect();
+  Cast(ArcherEvade);
+  ASSERT_EQ(icon.SkillType(), ArcherEvade);
+  Cast(MageBurning, Target());
+  Wait(0.1f);
+  EXPECT_EQ(IconOf(ArcherEvade).CooldownText.Value(), "2.5");
+}
+
 TEST_F(SkillWindows, AnIconOpensTheCardAndStopsTimeUntilItIsClosed) {
   Cast(ArcherEvade);
   Tap("StatusEffects/ArcherEvade");
   Wait(5);
   EXPECT_TRUE(Bears(Hero(), ArcherEvade));
-  EXPECT_EQ(TextOf("SkillInfo/Description"), "Raises your dodge chance by 50% for 3 s.");
+  EXPECT_EQ(TextOf("SkillInfo/Description"), "Raises your dodge chance by 50% for 3 seconds.");
 
   Tap("SkillInfo/Panel");
   Wait(3.1f);

@@ -95,6 +95,13 @@ void Sparring::BasicHit(ICharacter& from, ICharacter& to) {
   Get<Attack::ITakeDamageController>().TakeDamage(from, &to, Attack::EAttackDirection::Auto);
 }
 
+ISkillController& Sparring::ControllerOf(ESkillType skill) {
+  for (ISkillController* controller : Game().Services().ResolveAll<ISkillController>()) {
+    if (controller->SkillType() == skill) return *controller;
+  }
+  throw Playtest::Failure(EnumName(skill) + " is not bound");
+}
+
 float Sparring::Modifier(const ICharacter& fighter, ECharacterParams param) {
   return Get<Param::IModifiersStorage>().GetParamsModifiers(fighter, param);
 }

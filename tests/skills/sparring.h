@@ -26,6 +26,7 @@ class Sparring : public TestBattle {
   void Begin(ESkillType skill, ICharacter& caster);
   void BasicHit(ICharacter& from, ICharacter& to);
 
+  ISkillController& ControllerOf(ESkillType skill);
   float Modifier(const ICharacter& fighter, ECharacterParams param);
   bool Bears(const ICharacter& fighter, ESkillType skill);
 

@@ -1,5 +1,7 @@
 #include "skills/combat/skill_combat.h"
 
+#include <algorithm>
+
 #include "skills/combat/skill_numbers.h"
 
 namespace Game::Skills::inline Controllers {
@@ -39,7 +41,8 @@ float SkillCombat::Deal(ICharacter& from, ICharacter& to, SkillHit hit) {
   using DamageText::EDamageType;
   _damage.TakeDamage(from, &to, hit.Damage, hit.IsCritical ? EDamageType::Critical : EDamageType::Default, hit.Flinches,
                      hit.Direction);
-  return hit.Damage - hit.Damage * _calculator.CalculateArmor(to);
+  // Armour above 100 percent must not turn the heal that follows into a wound that nobody dies of.
+  return std::max(hit.Damage - hit.Damage * _calculator.CalculateArmor(to), 0.0f);
 }
 
 void SkillCombat::Tick(ICharacter& from, ICharacter& to, const ISkillModel& model) {

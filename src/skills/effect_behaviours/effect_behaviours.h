@@ -91,7 +91,7 @@ class LastingBehaviour : public EffectBehaviour {
 };
 
 /// The enemy effect for as long as the damage goes on.
-class ShellPeriodicDamageBehaviour : public LastingBehaviour {
+class ShellPeriodicDamageBehaviour final : public LastingBehaviour {
  public:
   using LastingBehaviour::LastingBehaviour;
 
@@ -121,6 +121,7 @@ struct BehaviourFactories {
   Factory<ShellPeriodicDamageBehaviour>& ShellPeriodic;
 };
 
+/// Binds the effect behaviours, a new one for each request.
 struct BehaviourInstaller {
   void Install(Container& container) const;
 };

@@ -27,6 +27,7 @@ void HeroSkill::Complete(ICharacter& caster, const ISkillModel& model, Action un
 
   Commit(*use, std::move(onUseSkill));
   Act(*use);
+  // A caster who fell during the wait must finish dying, or the corpse would never be cleared away.
   if (caster.IsAlive()) {
     const bool wasStanding = caster.AnimatorController().GetBool(Characters::EAnimationType::Idle);
     _services.Machines.Advance(caster, wasStanding ? ECharacterState::Idle : ECharacterState::Walk);

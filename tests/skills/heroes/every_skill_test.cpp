@@ -117,10 +117,7 @@ using EverySkill = testing::TestWithParam<SkillCase>;
 TEST_P(EverySkill, ActsByItsFormulaAndLeavesNothingBehind) {
   const SkillCase& expected = GetParam();
   Sparring battle;
-  for (const ISkillController* skill : battle.Game().Services().ResolveAll<ISkillController>()) {
-    if (skill->SkillType() != expected.Skill) continue;
-    EXPECT_EQ(skill->AutoPlayState(), expected.Rule);
-  }
+  EXPECT_EQ(battle.ControllerOf(expected.Skill).AutoPlayState(), expected.Rule);
 
   battle.Cast(expected.Skill);
   battle.Wait(1);

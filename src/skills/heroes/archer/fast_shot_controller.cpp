@@ -10,6 +10,17 @@ namespace {
 
 constexpr float SecondsBetweenArrows = 0.25f;
 
+/// The speed at which the attack clip lasts exactly one interval.
+float CalculateAnimationSpeed(const ICharacter& archer, float interval) {
+  return archer.CharacterView()->AttackAnimation.Length / interval;
+}
+
+/// The arrow leaves at the same point of a faster clip, and no later than usual in a slower one.
+float CalculateDelay(float interval, const ICharacter& archer) {
+  const float usual = archer.CharacterStaticData().DefaultValues.ValueOr(ECharacterParams::DelayBeforeAttack);
+  return usual / std::max(CalculateAnimationSpeed(archer, interval), 1.0f);
+}
+
 }
 
 FastShotController::FastShotController(const SkillServices& services)
@@ -34,14 +45,11 @@ void FastShotController::Act(const SkillUse& use) {
 }
 
 Routine FastShotController::ShootArrows(ICharacter& from, ICharacter& to, const ISkillModel& model) {
-  // The attack clip is played once for each arrow, and the arrow leaves at the same point of the faster clip.
-  const float speed = from.CharacterView()->AttackAnimation.Length / SecondsBetweenArrows;
-  const float delay =
-      from.CharacterStaticData().DefaultValues.ValueOr(ECharacterParams::DelayBeforeAttack) / std::max(speed, 1.0f);
   for (float shot = 0; shot < ParamOf(model, ESkillParamsType::Count); ++shot) {
-    from.AnimatorController().SetSpeed(speed);
+    from.AnimatorController().SetSpeed(CalculateAnimationSpeed(from, SecondsBetweenArrows));
     _services.Machines.Advance(from, Systems::AI::StateMachine::ECharacterState::Attack);
-    _services.Delays.DelayBeforeAction(delay, [this, &from, &to, &model] { Loose(from, to, model); });
+    _services.Delays.DelayBeforeAction(CalculateDelay(SecondsBetweenArrows, from),
+                                       [this, &from, &to, &model] { Loose(from, to, model); });
     co_await Seconds{SecondsBetweenArrows};
   }
   EndSeries(from);

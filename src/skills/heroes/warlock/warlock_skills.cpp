@@ -99,13 +99,14 @@ struct WarlockLifeExchangeController final : HeroSkill {
     return caster.Model()[ECharacterParams::Hp] - Price(caster, model) > 0;
   }
 
-  void Act(const SkillUse& use) override {
-    auto& model = use.Caster.Model();
-    const float price = Price(use.Caster, use.Model);
-    ShowCasterEffect(use.Caster, use.Model);
-    _services.Recovery.ShowHeal(use.Caster, price);
-    model.SetParamValue(ECharacterParams::Hp, model[ECharacterParams::Hp] - price);
-    AddResource(use.Caster, Share(model[ECharacterParams::MaxResource], PercentageOf(use.Model)));
+  void Act(const SkillUse& use) override { LifeExchange(use.Caster, use.Model, Price(use.Caster, use.Model)); }
+
+  void LifeExchange(ICharacter& caster, const ISkillModel& skill, float healthLoss) {
+    auto& model = caster.Model();
+    ShowCasterEffect(caster, skill);
+    _services.Recovery.ShowHeal(caster, healthLoss);
+    model.SetParamValue(ECharacterParams::Hp, model[ECharacterParams::Hp] - healthLoss);
+    AddResource(caster, Share(model[ECharacterParams::MaxResource], PercentageOf(skill)));
   }
 };
 
