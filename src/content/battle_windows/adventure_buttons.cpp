@@ -15,7 +15,7 @@ using Game::UI::EUIGameWindow;
 
 namespace {
 
-/// Under the hero's bars, where his skills are during a fight.
+/// The strip that holds the hero's skills during a fight.
 SceneObject& StageChoices(SceneObject& window) { return Kit::Row(window, "Buttons", 24).BottomStrip(28, 178); }
 
 /// A button that shows an icon and the translation of a key side by side.

@@ -15,13 +15,12 @@ Game::ItemDrop::ItemLabelCanvasView& LootLabelLayer(SceneObject& root) {
 }
 
 Game::ItemDrop::ItemDropLabelView& LootLabel(SceneObject& root) {
-  static constexpr float Width = 340;
   static constexpr float PickUpWidth = 110;
-  RectTransform& label = Kit::Root(root, "Label").Size(Width, 48);
+  RectTransform& label = Kit::Root(root, "Label").Size(340, 48);
   Text& count = Kit::Label(root, "Count", "", 34).Fill({0, 20, 0, -20}).Tint(Kit::TextGold);
   // Like the pick-up under it, the text stops at the side of the screen.
   Kit::Animate(root, [&label, &count](float) {
-    const float length = std::clamp(count.PreferredLength(EAxis::Horizontal, 0).value_or(0), PickUpWidth, Width);
+    const float length = std::max(count.Lines().Extent.x, PickUpWidth);
     const float reach = (label.Parent()->Width() - length) / 2 - Kit::Gap;
     const float x = label.AnchoredPosition().x;
     count.Transform().SetAnchoredPosition({std::clamp(x, -reach, reach) - x, count.Transform().AnchoredPosition().y});
