@@ -15,7 +15,9 @@ constexpr int StepsPerSecond = 60;
 /// A wall clock that moves with the game's steps, and when it is told to.
 class VirtualClock final : public IClock {
  public:
-  DateTime Now() const override { return _start + TimeSpan(_steps * 1000 / StepsPerSecond); }
+  ZonedTime ZonedNow() const override {
+    return {_start + TimeSpan(_steps * 1000 / StepsPerSecond), std::chrono::minutes(0)};
+  }
 
   void Set(DateTime time) { Move(time - Now()); }
   void Move(TimeSpan span) { _start += span; }

@@ -7,6 +7,7 @@
 namespace Content {
 namespace {
 
+/// Scales the face whenever the cell is laid out.
 class FaceFitter final : public Layout {
  public:
   FaceFitter(SceneObject& object, RectTransform& face) : Layout(object), _face(face) {}

@@ -10,6 +10,7 @@ class TimeProvider final : public ITimeProvider {
   explicit TimeProvider(const IClock& clock) : _clock(clock) {}
 
   DateTime CurrentTime() const override { return _clock.Now(); }
+  ZonedTime CurrentZonedTime() const override { return _clock.ZonedNow(); }
 
  private:
   const IClock& _clock;

@@ -41,6 +41,15 @@ class TimeScanner {
     return span;
   }
 
+  /// "Z", "+hh:mm" or "-hh:mm", where there is one.
+  std::optional<std::chrono::minutes> ZoneOffset() {
+    if (Skip('Z')) return std::chrono::minutes(0);
+    const int sign = Skip('+') ? 1 : Skip('-') ? -1 : 0;
+    if (sign == 0) return std::nullopt;
+    const std::chrono::hours hours(Number(23));
+    return sign * (hours + std::chrono::minutes(Number(59, ':')));
+  }
+
   bool IsWhole() const { return _isValid && _rest.empty(); }
 
  private:
@@ -70,13 +79,26 @@ std::string DateTimeText(DateTime time) {
 }
 
 std::optional<DateTime> ParseDateTime(std::string_view text) {
+  const std::optional<ZonedTime> time = ParseZonedTime(text);
+  return time && !time->Offset ? std::optional(time->Local) : std::nullopt;
+}
+
+std::string ZonedTimeText(const ZonedTime& time) {
+  if (!time.Offset) return DateTimeText(time.Local);
+  const SpanParts offset = PartsOf(std::chrono::abs(*time.Offset));
+  return fmt::format("{}{}{:02}:{:02}", DateTimeText(time.Local), time.Offset->count() < 0 ? '-' : '+', offset.Hours,
+                     offset.Minutes);
+}
+
+std::optional<ZonedTime> ParseZonedTime(std::string_view text) {
   TimeScanner scanner(text);
   const std::chrono::year year(scanner.Number(9999));
   const int month = scanner.Number(12, '-');
   const std::chrono::year_month_day date = year / month / scanner.Number(31, '-');
   const TimeSpan clock = scanner.RestOfClock(scanner.Number(23, 'T'));
+  const auto offset = scanner.ZoneOffset();
   if (!scanner.IsWhole() || !date.ok()) return std::nullopt;
-  return std::chrono::local_days(date) + clock;
+  return ZonedTime{std::chrono::local_days(date) + clock, offset};
 }
 
 std::string TimeSpanText(TimeSpan span) {

@@ -62,6 +62,8 @@ void JsonReader::Read(std::string& value) const { value = IsNull() ? "" : Text()
 
 void JsonReader::Read(DateTime& value) const { value = Expect(ParseDateTime(Text()), Text()); }
 
+void JsonReader::Read(ZonedTime& value) const { value = Expect(ParseZonedTime(Text()), Text()); }
+
 void JsonReader::Read(TimeSpan& value) const { value = Expect(ParseTimeSpan(Text()), Text()); }
 
 bool JsonReader::IsNull() const { return _node.is_null(); }

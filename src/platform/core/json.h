@@ -34,6 +34,7 @@ class JsonReader {
   void Read(double& value) const;
   void Read(std::string& value) const;
   void Read(DateTime& value) const;
+  void Read(ZonedTime& value) const;
   void Read(TimeSpan& value) const;
 
   template <NamedEnum E>
@@ -124,6 +125,7 @@ class JsonWriter {
   void Write(double value) const;
   void Write(const std::string& value) const;
   void Write(DateTime value) const { Write(DateTimeText(value)); }
+  void Write(const ZonedTime& value) const { Write(ZonedTimeText(value)); }
   void Write(TimeSpan value) const { Write(TimeSpanText(value)); }
 
   template <NamedEnum E>

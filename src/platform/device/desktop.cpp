@@ -36,12 +36,13 @@ bool IsFromLauncher() {
 
 }
 
-DateTime SystemClock::Now() const {
+ZonedTime SystemClock::ZonedNow() const {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&seconds, &local);
-  return DateTime(std::chrono::floor<TimeSpan>(now.time_since_epoch()) + std::chrono::seconds(local.tm_gmtoff));
+  const auto offset = std::chrono::round<std::chrono::minutes>(std::chrono::seconds(local.tm_gmtoff));
+  return {DateTime(std::chrono::floor<TimeSpan>(now.time_since_epoch()) + offset), offset};
 }
 
 void BrowserLinks::OpenUrl(const std::string& address) {

@@ -11,7 +11,7 @@ inline namespace Platform {
 /// The machine's own clock, in its time zone.
 class SystemClock final : public IClock {
  public:
-  DateTime Now() const override;
+  ZonedTime ZonedNow() const override;
 };
 
 /// Opens pages in the user's browser. The address never passes through a shell.

@@ -71,8 +71,11 @@ struct CharacterViewData {
 
 inline namespace Settings {
 
+using CharactersViewsDictionary = OrderedMap<ECharacterType, CharacterViewData>;
+
+/// The models of every hero and enemy.
 struct CharactersViewsSettings {
-  OrderedMap<ECharacterType, CharacterViewData> CharactersViews;
+  CharactersViewsDictionary CharactersViews;
 
   const CharacterViewData* CharacterView(ECharacterType type) const { return CharactersViews.Find(type); }
 };

@@ -6,6 +6,7 @@
 #include "platform/core/texts.h"
 #include "platform/ui/text.h"
 #include "progression/inventory/hero_info_view.h"
+#include "progression/item/item_cells.h"
 
 namespace Common::Inventory::inline Controllers {
 namespace {
@@ -50,7 +51,7 @@ void HeroInfoController::SetupItems(HeroInfoView& view) {
     Slot::EquipSlotData* slot = SlotFor(view, item->EquipSlot);
     if (!slot) return;
 
-    ShowItem(slot->ItemView, *item);
+    FillSlotCell(slot->ItemView, *item);
     slot->ItemModel = item;
   }
 }
@@ -83,11 +84,9 @@ void HeroInfoController::SetupSkill(Skill::SkillInfoView& view, Skill::ESkillTyp
   view.SetupProgress(_skillProgress.SkillProgressCount(skillType), nextLevelCards, level >= Skill::MaxSkillLevel);
 }
 
-void HeroInfoController::ShowItem(Item::ItemView& cell, const Item::ItemModel& item) const {
-  cell.SetupBackground(_rarityCells.RarityCell(item.ItemData->Rarity));
+void HeroInfoController::FillSlotCell(Item::ItemView& cell, const Item::ItemModel& item) const {
+  Item::ShowItem(cell, item, _rarityCells, _texts);
   cell.SetupIconColor(Color{});
-  cell.SetupIcon(item.Icon);
-  cell.SetupText(Format("{0} {1}", _texts.Get("UI/LEVEL_SHORT"), item.ItemData->ItemLv));
   cell.SetupButtonInteractable(true);
   cell.SetupIconSize(Vector2(Item::ItemIconInset), Vector2(-Item::ItemIconInset));
 }

@@ -28,7 +28,7 @@ class HeroInfoController final : public IHeroInfoController {
   void SetupSkill(Skill::SkillInfoView& view, Skill::ESkillType skillType) override;
 
  private:
-  void ShowItem(Item::ItemView& cell, const Item::ItemModel& item) const;
+  void FillSlotCell(Item::ItemView& cell, const Item::ItemModel& item) const;
   std::string StatLine(Character::ECharacterType hero, Character::ECharacterParams param) const;
 
   Character::ICharactersItemsModelStorage& _equipment;

@@ -4,6 +4,7 @@
 
 #include "platform/core/texts.h"
 #include "progression/character/character.h"
+#include "progression/item/item_cells.h"
 
 namespace Common::Inventory::inline Controllers {
 
@@ -18,9 +19,7 @@ std::string CardBonusText(Character::ECharacterParams param, float value) {
 
 void ItemCardWriter::Write(const ItemCardParts& card, const Item::ItemModel& item) const {
   const Item::EItemRarity rarity = item.ItemData->Rarity;
-  card.ItemView.SetupBackground(_cells.RarityCell(rarity));
-  card.ItemView.SetupIcon(item.Icon);
-  card.ItemView.SetupText(Format("{0} {1}", _localization.Get("UI/LEVEL_SHORT"), item.ItemData->ItemLv));
+  Item::ShowItem(card.ItemView, item, _cells, _localization);
   card.ItemName.SetText(_itemNames.GetItemName(item.EquipSlot, rarity));
   card.ItemName.SetColor(_colors.TextColorByRarity(rarity));
 

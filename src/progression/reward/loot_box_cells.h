@@ -28,6 +28,7 @@ struct ILootBoxCellStorage : Interface {
 
 inline namespace Controllers {
 
+/// Holds the cells of one scene's preview, in the order of their kinds.
 class LootBoxCellStorage final : public ILootBoxCellStorage {
  public:
   Item::ItemView* GetItemView(ERewardType type) const override;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/core/texts.h"
 #include "platform/scene/scene_object.h"
+#include "progression/item/item_cells.h"
 #include "progression/reward/skill_reward_view.h"
 
 namespace Common::Reward::inline Controllers {
@@ -42,10 +42,8 @@ Item::ItemView& RewardFactory::CreateReward(const RewardData& data, bool isOverr
 }
 
 void RewardFactory::CreateItem(const Item::ItemPtr& itemModel, SceneObject& container) {
-  const Item::EItemRarity rarity = itemModel->ItemData->Rarity;
-  Item::ItemView& cell =
-      AddCell(GetRewardTypeByRarity(rarity), {_rarityCells.RarityCell(rarity), itemModel->Icon}, container);
-  cell.SetupText(Format("{0} {1}", _texts.Get("UI/LEVEL_SHORT"), itemModel->ItemData->ItemLv));
+  Item::ItemView& cell = AddCell(GetRewardTypeByRarity(itemModel->ItemData->Rarity), {}, container);
+  Item::ShowItem(cell, *itemModel, _rarityCells, _texts);
   cell.ItemModel = itemModel;
   cell.OnButtonClick.AddListener([this, itemModel] { _itemInfo.ShowItemInfo(itemModel, Slot::EEquipAction::Info); });
 }

@@ -5,9 +5,11 @@
 
 namespace Common::Reward::inline Settings {
 
+using ResourcesDictionary = OrderedMap<ERewardType, Item::ResourceData>;
+
 /// The cell background and the icon of every reward kind.
 struct RewardSettings {
-  OrderedMap<ERewardType, Item::ResourceData> Resources;
+  ResourcesDictionary Resources;
 
   const Item::ResourceData* ResourceData(ERewardType type) const { return Resources.Find(type); }
 };

@@ -19,13 +19,13 @@ inline namespace Data {
 /// The offer on sale.
 struct OfferData {
   std::string Id;
-  DateTime OfferEnd;
+  ZonedTime OfferEnd;
 
   RECORD_FIELDS(Id, OfferEnd);
 };
 
 /// For each offer that has ended or was bought, the moment from which it may return.
-using RestingOffers = OrderedMap<std::string, DateTime>;
+using RestingOffers = OrderedMap<std::string, ZonedTime>;
 
 struct ShopStorageData {
   std::optional<Shop::OfferData> OfferData;

@@ -8,17 +8,17 @@ void ShopOfferSelectController::BuyOffer() {
   RestingOffers resting = _storage.UsedOffers();
   const DataProviders::OfferShopData* bought = _offers.GetOffer(_storage.CurrentOffer());
   if (bought && !resting.Contains(bought->OfferId)) {
-    resting[bought->OfferId] = _time.CurrentTime() + bought->ShowCondition.RechargeTime;
+    resting[bought->OfferId] = _time.CurrentZonedTime() + bought->ShowCondition.RechargeTime;
   }
   _storage.UpdateOffer({.UsedOffers = std::move(resting)});
   OnBuyOffer.Raise();
 }
 
 const DataProviders::OfferShopData* ShopOfferSelectController::SelectOffer() {
-  const DateTime now = _time.CurrentTime();
+  const ZonedTime now = _time.CurrentZonedTime();
   ShopStorageData next;
   for (const auto& [id, restEnd] : _storage.UsedOffers()) {
-    if (restEnd > now) next.UsedOffers[id] = restEnd;
+    if (restEnd.IsAfter(now)) next.UsedOffers[id] = restEnd;
   }
 
   const DataProviders::OfferShopData* chosen = BestOffer(next.UsedOffers);

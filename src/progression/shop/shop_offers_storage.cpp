@@ -4,6 +4,10 @@
 
 namespace Common::Shop::inline Controllers {
 
+DateTime ShopOffersStorage::EndOfferTime() const {
+  return Record().OfferData ? Record().OfferData->OfferEnd.InZoneOf(_time.CurrentZonedTime()) : DateTime();
+}
+
 std::string ShopOffersStorage::UpdateOffer(ShopStorageData data) {
   SetupOffer(std::move(data));
   return CurrentOffer();

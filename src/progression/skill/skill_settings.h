@@ -7,15 +7,19 @@
 
 namespace Common::Skill::inline Settings {
 
+using SkillCellsIconsSettingsDictionary = OrderedMap<ESkillRarity, Color>;
+using SkillsIconsDictionary = OrderedMap<ESkillType, Sprite>;
+
 /// The colour of a skill's cell by its rarity.
 struct SkillCellIconsSettings {
-  OrderedMap<ESkillRarity, Color> SkillCells;
+  SkillCellsIconsSettingsDictionary SkillCells;
 
   Color GetCellByRarity(ESkillRarity rarity) const { return SkillCells.ValueOr(rarity); }
 };
 
+/// The icon of every skill.
 struct SkillsIconsSettings {
-  OrderedMap<ESkillType, Sprite> Icons;
+  SkillsIconsDictionary Icons;
 
   Sprite GetSkillIcon(ESkillType skillType) const { return Icons.ValueOr(skillType); }
   void SetSprite(ESkillType skillType, const Sprite& sprite) { Icons[skillType] = sprite; }

@@ -22,6 +22,8 @@ struct TaskStoreData {
   TaskTable TargetTasks;
 
   RECORD_FIELDS(CurrentTasks, TargetTasks);
+
+  bool operator==(const TaskStoreData&) const = default;
 };
 
 /// The reward and the end of one period.

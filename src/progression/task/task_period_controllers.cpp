@@ -17,7 +17,7 @@ void TaskInitializeController::Initialize() {
     // Only the tasks were lost. The period stays, so that its reward cannot be claimed twice.
     CreateTasks();
   } else {
-    FillMissingTargets();
+    FillGaps();
   }
 }
 
@@ -26,12 +26,15 @@ void TaskInitializeController::CreateTasks() {
   OnTaskCreate.Raise(_tasks.Data().CurrentTasks.Keys());
 }
 
-void TaskInitializeController::FillMissingTargets() {
+void TaskInitializeController::FillGaps() {
   TaskStoreData tasks = _tasks.Data();
   for (const auto& [type, progress] : tasks.CurrentTasks) {
     if (!tasks.TargetTasks.Contains(type)) tasks.TargetTasks[type] = _periods.Target(type);
   }
-  if (tasks.TargetTasks != _tasks.Data().TargetTasks) _tasks.SetupTasks(std::move(tasks));
+  for (const auto& [type, target] : tasks.TargetTasks) {
+    if (!tasks.CurrentTasks.Contains(type)) tasks.CurrentTasks[type] = 0;
+  }
+  if (tasks != _tasks.Data()) _tasks.SetupTasks(std::move(tasks));
 }
 
 }

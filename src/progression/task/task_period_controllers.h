@@ -35,7 +35,7 @@ class TaskInitializeController final : public ITaskInitializeController, public 
 
  private:
   void CreateTasks();
-  void FillMissingTargets();
+  void FillGaps();
 
   TaskPeriodFactory& _periods;
   ITaskInitialize& _tasks;

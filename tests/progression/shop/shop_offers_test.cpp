@@ -49,10 +49,21 @@ TEST_F(Offers, ABoughtOfferRestsAndTheNextComesWithTheNextStart) {
 
   Game.Clock.Set(*ParseDateTime("2030-01-15T12:10:00"));
   Game.Get<IShopOfferSelectController>().BuyOffer();
-  EXPECT_EQ(Stored("ShopOffersStorage"), R"({"OfferData":null,"UsedOffers":{"a":"2030-01-16T12:10:00"}})");
+  EXPECT_EQ(Stored("ShopOffersStorage"), R"({"OfferData":null,"UsedOffers":{"a":"2030-01-16T12:10:00+00:00"}})");
 
   Game.Start();
   EXPECT_EQ(Game.Get<IShopOffersStorage>().CurrentOffer(), "b");
+}
+
+TEST_F(Offers, EndAndReturnAtTheSameMomentsInAnotherTimeZone) {
+  Store("ShopOffersStorage", R"({"OfferData": {"Id": "a", "OfferEnd": "2030-01-15T09:00:00.5-03:30"},
+                                 "UsedOffers": {"b": "2030-01-15T15:45:00+03:00"}})");
+  Game.Start();
+  EXPECT_EQ(DateTimeText(Game.Get<IShopOffersStorage>().EndOfferTime()), "2030-01-15T12:30:00.500");
+  EXPECT_EQ(OfferAfter(29min), "a");
+  EXPECT_EQ(OfferAfter(2min), "");
+  EXPECT_NE(Stored("ShopOffersStorage").find(R"("b":"2030-01-15T15:45:00+03:00")"), std::string::npos);
+  EXPECT_EQ(OfferAfter(15min), "b");
 }
 
 TEST_F(Offers, OneThatIsNoLongerConfiguredIsReplaced) {

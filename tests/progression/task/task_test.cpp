@@ -82,13 +82,34 @@ TEST_F(Tasks, APeriodSurvivesARestartAndIsReplacedByTheFirstSceneAfterItsEnd) {
   EXPECT_GT(Game.CountLogged("Meta_task_create"), 0);
 }
 
+TEST_F(Tasks, ANewPeriodOnRequestAnnouncesItsRewardAndThenItsTasks) {
+  Configure(EConfigType::TasksDataConfig, R"({"KillEnemy": {"IsAvailable": 1, "CompleteTarget": 10}})");
+  Game.Start();
+  Progress().UpdateTask(KillEnemy, 3);
+  Reward().GiveRewards();
+  std::string heard;
+  Subscriptions listening;
+  listening += Reward().OnRewardsUpdate.Subscribe([&](const auto&) { heard += "reward "; });
+  listening += Progress().OnTasksReset.Subscribe([&] { heard += "reset "; });
+  listening += Progress().OnTasksAdd.Subscribe([&](const auto& kinds) { heard += EnumName(kinds.at(0)); });
+
+  Game.Clock.Move(5h);
+  Game.Get<ITaskSelector>().SelectTask();
+  EXPECT_EQ(heard, "reward reset KillEnemy");
+  EXPECT_EQ(Stored("TaskStorage"), R"({"CurrentTasks":{"KillEnemy":0},"TargetTasks":{"KillEnemy":10}})");
+  EXPECT_EQ(DateTimeText(Reward().TargetTime()), "2030-01-16T00:00:00");
+  EXPECT_FALSE(Reward().IsRewardClaimed());
+}
+
 TEST_F(Tasks, ADamagedTaskRecordIsMendedWithoutOfferingTheRewardAgain) {
-  for (const char* tasks : {"[oops", R"({"CurrentTasks": {"KillEnemy": 3}})"}) {
+  for (const char* tasks :
+       {"[oops", R"({"CurrentTasks": {"KillEnemy": 3}})", R"({"TargetTasks": {"KillEnemy": 10}})"}) {
     Game.Quit();
     Store("TaskRewardsStorage", R"({"RewardsCollected": true, "TargetTime": "2030-01-15T16:00:00"})");
     Store("TaskStorage", tasks);
     Game.Start();
     EXPECT_EQ(Progress().TargetTask().ValueOr(KillEnemy), 10) << tasks;
+    EXPECT_FALSE(Progress().IsAllComplete()) << tasks;
     EXPECT_TRUE(Reward().IsRewardClaimed()) << tasks;
   }
 }

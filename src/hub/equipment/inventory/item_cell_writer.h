@@ -1,9 +1,6 @@
 #pragma once
 
-#include "frame/localization/localization.h"
-#include "platform/core/texts.h"
-#include "progression/item/item_settings.h"
-#include "progression/item/item_view.h"
+#include "progression/item/item_cells.h"
 
 namespace Meta::Inventory::inline Controllers {
 
@@ -15,9 +12,7 @@ class ItemCellWriter {
       : _backgrounds(backgrounds), _localization(localization) {}
 
   void Write(Common::Item::ItemView& cell, const Common::Item::ItemModel& item) const {
-    cell.SetupBackground(_backgrounds.RarityCell(item.ItemData->Rarity));
-    cell.SetupIcon(item.Icon);
-    cell.SetupText(Format("{0} {1}", _localization.Get("UI/LEVEL_SHORT"), item.ItemData->ItemLv));
+    Common::Item::ShowItem(cell, item, _backgrounds, _localization);
   }
 
  private:
