@@ -52,6 +52,17 @@ TEST_F(Revival, IsOfferedForAnAdvertThenForGemsThenNoMoreInEveryGameType) {
   }
 }
 
+TEST_F(Revival, IsOfferedAgainToAHeroWhoFallsWhileStandingUp) {
+  Begin();
+  UntilEngaged();
+  Get<Time>().SetTimeScale(2);
+  Fall();
+  Tap("Respawn/AdButton");
+  Kill(Hero());
+  Wait(2);
+  EXPECT_TRUE(IsShown("Respawn/HardButton"));
+}
+
 TEST_F(Revival, RunsOutAlsoAfterAnAdvertThatWasNotFinished) {
   for (const EShowResult result : {EShowResult::Skipped, EShowResult::Failed}) {
     SetAds(result);

@@ -34,6 +34,8 @@ void ResultHandler::HoldForGood() {
 Routine ResultHandler::DelayBeforeEnd() {
   _world.LockChange();
   co_await Seconds{DeathPause};
+  // Standing up takes real time, so in a sped-up battle the last revival may not be over yet.
+  while (_world.CurrentState() == EWorldState::Respawn) co_await NextFrame{};
   _world.UnlockChange();
   _world.SetWorldState(EWorldState::Respawn);
 }
