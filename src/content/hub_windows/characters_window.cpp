@@ -36,13 +36,13 @@ SkillSelectorView* SkillSelector(SceneObject& row, int slot, float shift) {
   const auto indicator = Kit::Area(Kit::ButtonFace(button), "Indicator");
   Pointer(indicator, 52).Turned(-90);
 
-  const auto panel = Kit::Area(column, "Panel").Size(520, 384).Bottom(shift, LoadoutHeight + 24).Hidden();
+  const auto panel = Kit::Area(column, "Panel").Size(544, 384).Bottom(shift, LoadoutHeight + 24).Hidden();
   Kit::Picture(panel, "Tail", Kit::PanelSprite({Kit::Slate.To, Kit::Slate.To}, 10))
       .Size(64)
       .Bottom(-shift, -22)
       .Turned(45);
   const auto options =
-      Kit::Row(Kit::Surface(panel, "Ground", Kit::PanelSprite(Kit::Slate)), "Options", 8).Fill({0, 32, 0, 12});
+      Kit::Row(Kit::Surface(panel, "Ground", Kit::PanelSprite(Kit::Slate)), "Options", 24).Fill({0, 32, 0, 12});
   Kit::PopIn(panel);
   std::vector<Common::Skill::SkillInfoView*> cells;
   for (int i = 0; i < Alternatives; ++i) {
@@ -56,7 +56,7 @@ SkillSelectorView* SkillSelector(SceneObject& row, int slot, float shift) {
 std::vector<SkillSelectorView*> SkillSelectors(SceneObject& area) {
   const auto row = Kit::Row(area, "Selectors", 8).Sharing();
   std::vector<SkillSelectorView*> selectors;
-  for (const float shift : {140.f, 0.f, 0.f, -140.f}) {
+  for (const float shift : {148.f, 0.f, 0.f, -148.f}) {
     selectors.push_back(SkillSelector(row, static_cast<int>(selectors.size()), shift));
   }
   return selectors;
@@ -72,7 +72,7 @@ Meta::Character::CharactersCanvasView& CharactersWindow(SceneObject& root) {
 
   const auto stage = Kit::Area(root, "Stage").Fill({0, CurrencyBarHeight, 0, DrawerHeight + Kit::Gap});
   const auto middle = Kit::Area(stage, "RotateArea").Fill({200, 0, 200, ActionSize.y + 4});
-  Kit::Attach<HeroSpot>(Kit::Area(middle, "HeroSpot").Fill({0, 80, 0, 0}));
+  Kit::Attach<HeroSpot>(Kit::Area(middle, "HeroSpot").Fill({0, 104, 0, 8}));
   const auto heroName = Kit::Label(middle, "HeroName", "", Kit::TitleSize).TopStrip(-4, 96);
   Button& previous = BrowseButton(stage, "PreviousButton", 180).Left(64, 16);
   Button& next = BrowseButton(stage, "NextButton", 0).Right(64, 16);

@@ -65,6 +65,13 @@ Common::Item::ItemView& ForgeResult(SceneObject& forge) {
   return cell;
 }
 
+/// Stands in for the description and the price while both are hidden, which is while a crafted item waits.
+void CollectHint(SceneObject& forge, const SceneObject& description, const SceneObject& price) {
+  const auto place = Kit::Area(forge, "CollectHint").Size(960, 110).Center(0, ForgeCaptionY);
+  SceneObject& hint = Kit::Caption(place, "Label", "UI/CRAFT_COLLECT_HINT", 44).Tint(Kit::TextGold);
+  Kit::Animate(place, [&](float) { hint.SetActive(!description.ActiveSelf() && !price.ActiveSelf()); });
+}
+
 Meta::Craft::CraftItemPathView& FlyingItem(SceneObject& forge) {
   const auto icon = Kit::Picture(forge, "FlyingItem").Size(ForgeResultSide).Center().Hidden();
   auto& path = icon.Object().Add<Common::Motion::MotionPathView>(
@@ -107,6 +114,7 @@ Meta::Craft::CraftCanvasView& CraftWindow(SceneObject& root) {
                         .Between({0.56f, 0}, {1, 1})
                         ->Label;
   Kit::PopIn(price);
+  CollectHint(forge, description, price);
   AddCurrencyBar(root);
 
   return root.Add<Meta::Craft::CraftCanvasView>(placement,

@@ -74,7 +74,7 @@ Meta::Shop::ShopCanvasView& ShopWindow(SceneObject& root) {
   constexpr int Boxes = 4, Packs = 3;
   const auto placement = HubWindow(root, Meta::UI::EUIMetaWindow::Shop);
   Kit::Backdrop(root);
-  ScrollRect& list = Kit::ScrollList(root, "List", 28, {Kit::Margin, 8, Kit::Margin, TabRise + Kit::Gap})
+  ScrollRect& list = Kit::ScrollList(root, "List", 28, {Kit::Margin, 24, Kit::Margin, TabRise + Kit::Gap})
                          .Fill({0, CurrencyBarHeight, 0, TabBarHeight});
   Meta::Shop::OfferView& offer = OfferPanel(list.Content().Object());
   ShopParts shop{list, {{EShopElement::Offer, &offer.Object()}}, offer, {}, {}, {}, {}};
@@ -90,6 +90,9 @@ Meta::Shop::ShopCanvasView& ShopWindow(SceneObject& root) {
     shop.SoftCurrencies.push_back(&*ShopCard(gold, name, GoldPackIcon(rank), CurrencyIcon(ECurrencyType::Hard)));
     shop.HardCurrencies.push_back(&*ShopCard(gems, name, GemPackIcon(rank)));
   }
+  // The list slides away under this plate.
+  Kit::Surface(root, "Header", Kit::PanelSprite(Kit::Navy, 0))
+      .Between({0, 1}, {1, 1}, {-20, -400, -20, -CurrencyBarHeight});
   AddCurrencyBar(root);
   return root.Add<Meta::Shop::ShopCanvasView>(placement, std::move(shop));
 }
