@@ -15,8 +15,9 @@ constexpr float DigitHeight = 0.88f;
 
 }
 
-FloatingTexts::FloatingTexts(SceneObject& object, OrderedMap<std::string, FloatingTextStyle> styles, float headroom)
-    : Component(object), _styles(std::move(styles)), _headroom(headroom) {
+FloatingTexts::FloatingTexts(SceneObject& object, OrderedMap<std::string, FloatingTextStyle> styles,
+                             FloatingTextCeiling ceiling)
+    : Component(object), _styles(std::move(styles)), _ceiling(ceiling) {
   UpdateEveryFrame(EFramePhase::Animation);
 }
 
@@ -27,10 +28,11 @@ void FloatingTexts::AddText(const std::string& text, Vector3 position, const std
   label.Object().SetSiblingIndex(CountOf(Object().Children()) - 1);
   label.Object().SetActive(true);
 
-  const float ceiling = RectTransform::Of(Object()).LocalRect().Max().y - _headroom;
-  position.y = std::min(position.y, ceiling - style.Height.Evaluate(1));
+  const float ceiling = RectTransform::Of(Object()).LocalRect().Max().y - _ceiling.Headroom;
+  const bool sinks = position.y + style.Height.Evaluate(1) > ceiling;
+  if (sinks) position.y -= _ceiling.Drop;
   const float drift = Object().Scene().Looks().Range(-style.Drift, style.Drift);
-  _showing.insert(_showing.begin(), Entry{&style, &label, Vector2(position), drift});
+  _showing.insert(_showing.begin(), Entry{&style, &label, Vector2(position), drift, sinks ? -1.0f : 1.0f});
   Animate();
 }
 
@@ -67,15 +69,16 @@ void FloatingTexts::Animate() {
       const Vector2 apart = position - newer->Label->Transform().AnchoredPosition();
       const float room = (entry->LetterHeight() + newer->LetterHeight()) / 2;
       if (std::abs(apart.x) >= TextBreadth || std::abs(apart.y) >= room) continue;
-      entry->Start.y += room - apart.y;
-      position.y += room - apart.y;
+      const float push = entry->Direction * room - apart.y;
+      entry->Start.y += push;
+      position.y += push;
     }
     label.Transform().SetAnchoredPosition(position);
   }
 }
 
 Vector2 FloatingTexts::Entry::Position() const {
-  return Start + Vector2(Drift * Ease(EEase::OutCubic, Life()), Style->Height.Evaluate(Life()));
+  return Start + Vector2(Drift * Ease(EEase::OutCubic, Life()), Direction * Style->Height.Evaluate(Life()));
 }
 
 float FloatingTexts::Entry::LetterHeight() const {

@@ -22,11 +22,18 @@ struct FloatingTextStyle {
   AnimationCurve Alpha;
 };
 
-/// Lets short texts rise from points of its rectangle and fade. A new text pushes older ones up out of its way.
+/// What becomes of a text that has no room to rise: it sinks instead.
+struct FloatingTextCeiling {
+  /// The strip along the top edge into which no text rises.
+  float Headroom;
+  /// How far under its point a sinking text starts, to be clear of what it would have risen from.
+  float Drop;
+};
+
+/// Lets short texts rise from points of its rectangle and fade. A new text pushes older ones on out of its way.
 class FloatingTexts final : public Component {
  public:
-  /// A text that would rise into the `headroom` under the rectangle's top edge starts lower.
-  FloatingTexts(SceneObject& object, OrderedMap<std::string, FloatingTextStyle> styles, float headroom);
+  FloatingTexts(SceneObject& object, OrderedMap<std::string, FloatingTextStyle> styles, FloatingTextCeiling ceiling);
 
   /// `key` must name one of the styles.
   void AddText(const std::string& text, Vector3 position, const std::string& key);
@@ -37,6 +44,8 @@ class FloatingTexts final : public Component {
     Text* Label;
     Vector2 Start{0};
     float Drift = 0;
+    /// 1 for a text that rises, -1 for one that sinks.
+    float Direction = 1;
     float Age = 0;
 
     float Life() const { return Age / Style->Seconds; }
@@ -49,7 +58,7 @@ class FloatingTexts final : public Component {
   void Animate();
 
   const OrderedMap<std::string, FloatingTextStyle> _styles;
-  float _headroom;
+  FloatingTextCeiling _ceiling;
   /// The newest first.
   std::vector<Entry> _showing;
   /// Their labels are used again.

@@ -11,8 +11,8 @@ using Game::UI::EUIGameWindow;
 
 namespace {
 
-/// Keeps the numbers over a tall boss from disappearing under the chapter bar.
-constexpr float TextHeadroom = 230;
+/// On a short screen a boss's bar lies just under the chapter bar, so its numbers sink from the bar's underside.
+constexpr Game::DamageText::FloatingTextCeiling UnderChapterBar{.Headroom = 130, .Drop = 44};
 
 /// A text that pops to `punch` times its size, rises and fades.
 FloatingTextStyle RisingText(float size, Color color, float seconds, float punch) {
@@ -58,7 +58,7 @@ Game::Systems::HealthBar::HealthBarView& EnemyHealthBar(SceneObject& root) {
 Game::DamageText::DamageTextView& DamageTextLayer(SceneObject& root) {
   using namespace Game::DamageText;
   const auto placement = BattleWindow(root, EUIGameWindow::DamageText);
-  const auto texts = Kit::Attach<FloatingTexts>(Kit::Area(root, "Texts"), DamageTextStyles(), TextHeadroom);
+  const auto texts = Kit::Attach<FloatingTexts>(Kit::Area(root, "Texts"), DamageTextStyles(), UnderChapterBar);
   return root.Add<DamageTextView>(placement, DamageTextParts{texts, texts.Transform()});
 }
 
