@@ -1,5 +1,6 @@
 #include "battle/battle_fixture.h"
 #include "platform/scene/animator.h"
+#include "platform/scene/camera.h"
 
 namespace BattleTests {
 namespace {
@@ -55,6 +56,45 @@ TEST_F(Combat, NumbersThatComeTogetherDoNotCoverEachOther) {
   ASSERT_EQ(numbers.size(), 3u);
   for (const int older : {0, 1})
     EXPECT_GT(numbers[older]->LocalPosition().y - numbers[older + 1]->LocalPosition().y, 40);
+}
+
+TEST_F(Combat, NumbersWithNoRoomAboveABarSinkFromUnderIt) {
+  EnterCalmFight();
+  Enemy().Move({0, 2.8f, 0});
+  Step();
+  for (int hits = 0; hits < 2; ++hits)
+    Hits().TakeDamage(Hero(), &Enemy(), 1, EDamageType::Default, false, EAttackDirection::Skill);
+  const float bar = Find("HealthBar/EnemyBar").LocalPosition().y;
+  for (int looks = 0; looks < 8; ++looks, Wait(0.1f)) {
+    const std::vector<SceneObject*> numbers = FindAll("DamageText/Text");
+    ASSERT_EQ(numbers.size(), 2u);
+    for (const SceneObject* number : numbers) EXPECT_LT(number->LocalPosition().y, bar - 50);
+  }
+}
+
+TEST_F(Combat, InAMeleeEverybodyStaysOnTheScreenAndEnemiesSeldomHideEachOther) {
+  constexpr int FramesPerTarget = 900;
+  EnterCalmFight();
+  for (ICharacter* fighter : Fighters().AllCharacters()) {
+    SetFullHealth(*fighter, 10000);
+    Locks().UnlockAutoAttack(*fighter);
+  }
+  const Camera& camera = *Get<Scene>().MainCamera();
+  const auto modelOf = [](const ICharacter* fighter) { return fighter->CharacterView()->Animator.Object().Position(); };
+  const auto apart = [&](int first, int second) {
+    const Vector3 between = modelOf(&Enemy(first)) - modelOf(&Enemy(second));
+    return glm::length(Vector2(glm::inverse(camera.Object().Rotation()) * between));
+  };
+  int crowdedFrames = 0;
+  for (ICharacter* target : Enemies()) {
+    Hero().SetTarget(target);
+    for (int frame = 0; frame < FramesPerTarget; ++frame, Step()) {
+      crowdedFrames += std::min({apart(0, 1), apart(0, 2), apart(1, 2)}) < 0.8f;
+      for (const ICharacter* fighter : Fighters().AllCharacters())
+        ASSERT_NEAR(camera.WorldToViewportPoint(modelOf(fighter)).x, 0.5f, 0.43f);
+    }
+  }
+  EXPECT_LT(crowdedFrames, 70);
 }
 
 TEST_F(Combat, ALethalHitAnnouncesTheDeathFirstAndOnlyOnce) {

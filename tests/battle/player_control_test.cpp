@@ -32,6 +32,16 @@ TEST_F(PlayerControl, ATapOnAnEnemyTargetsAndOutlinesItAndOtherTapsChangeNothing
   EXPECT_EQ(Hero().Target(), &Enemy(1));
 }
 
+TEST_F(PlayerControl, ALungingEnemyIsTappedWhereItIsSeen) {
+  EnterCalmFight();
+  Hero().SetTarget(&Enemy(0));
+  MachineOf(Enemy(1)).Advance(ECharacterState::Attack);
+  Wait(0.5f);
+  ASSERT_GT(glm::distance(Enemy(1).CharacterView()->TakeDamageTransform.Position(), Enemy(1).Position()), 4);
+  TapOn(Enemy(1));
+  EXPECT_EQ(Hero().Target(), &Enemy(1));
+}
+
 TEST_F(PlayerControl, WhenItsTargetFallsTheHeroTurnsToTheWeakestEnemy) {
   EnterCalmFight();
   Hero().SetTarget(&Enemy(0));

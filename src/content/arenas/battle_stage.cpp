@@ -8,8 +8,6 @@ namespace {
 
 using namespace Game::Characters;
 
-/// The road runs up and to the right.
-const Vector3 BattleCameraAngles{38, -20, 0};
 /// All of the arena lies beyond the canvases, and within the reach of a tap's ray.
 constexpr float BattleCameraDistance = 45;
 

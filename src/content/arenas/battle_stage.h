@@ -5,6 +5,9 @@
 
 namespace Content {
 
+/// The road runs up and to the right.
+inline const Vector3 BattleCameraAngles{38, -20, 0};
+
 /// Where an Adventure's portals stand along the road: beyond the place where the hero stops to choose.
 inline constexpr float PortalLine = 11.5f;
 

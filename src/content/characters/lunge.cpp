@@ -12,6 +12,8 @@
 namespace Content::Figures {
 namespace {
 
+using Common::Character::CharacterView;
+
 constexpr float NotAttacking = std::numeric_limits<float>::infinity();
 constexpr float DashSeconds = 0.24f;
 constexpr float LingerSeconds = 0.1f;
@@ -20,10 +22,21 @@ constexpr float LingerSeconds = 0.1f;
 constexpr float WeaponReach = 1.05f;
 constexpr float HopHeight = 0.35f;
 constexpr float RetreatSpeed = 22;
+/// World units a second by which a fighter that is under way can change its mind about where to land.
+constexpr float SwerveSpeed = 14;
+
+Vector3 OnTheGround(Vector3 point) { return {point.x, 0, point.z}; }
+
+/// Enemies stand side by side and face down the road.
+bool StandsInARow(const CharacterView& fighter) { return fighter.Object().Forward().z < 0; }
+
+Vector3 BulkOf(const CharacterView& fighter) {
+  return fighter.Object().Get<Collider>()->Size * fighter.Object().WorldScale();
+}
 
 }
 
-Lunge::Lunge(SceneObject& model, Common::Character::CharacterView& fighter, AttackTiming timing)
+Lunge::Lunge(SceneObject& model, CharacterView& fighter, AttackTiming timing)
     : Component(model), _fighter(fighter), _timing(timing), _lastSeconds(NotAttacking) {
   UpdateEveryFrame(EFramePhase::Animation);
 }
@@ -37,22 +50,30 @@ void Lunge::Update() {
     return;
   }
   const float seconds = _fighter.Animator.StateTime();
-  if (seconds < _lastSeconds) _opponent = FindOpponent();
+  if (seconds < _lastSeconds) {
+    LookAround();
+    SettleWhoStrikesFirst();
+  }
   _lastSeconds = seconds;
-  if (seconds <= _timing.Impact) Aim();
   const float share = ShareOfTheWay(seconds);
-  MoveTo(_landingPlace * share + Axis::Up * (4 * HopHeight * share * (1 - share)));
-  model.SetLocalRotation(Slerp(NoRotation, LookRotation(_wayToOpponent), share));
+  if (seconds <= _timing.Impact) Aim(share > 0);
+
+  const SceneObject& root = _fighter.Object();
+  const auto inOwnSpace = [&root](Vector3 step) { return root.InverseTransformPoint(root.Position() + step); };
+  MoveTo(inOwnSpace(AlongTheWay(_way, share, StandsInARow(_fighter))) +
+         Axis::Up * (4 * HopHeight * share * (1 - share)));
+  model.SetLocalRotation(Slerp(NoRotation, LookRotation(inOwnSpace(-_standOff)), share));
 }
 
-// The bar, the numbers and whatever is aimed at the fighter go with the model. Lasting effects do not follow anyone,
-// so they are set back to the fighter's own place.
+// The bar, the numbers, the box that takes taps and whatever is aimed at the fighter go with the model. Lasting effects
+// do not follow anyone, so they are set back to the fighter's own place.
 void Lunge::MoveTo(Vector3 place) {
   using enum Game::Effects::EEffectsType;
   const Vector3 step = place - Object().LocalPosition();
   if (step == Vector3(0)) return;
 
   Object().SetLocalPosition(place);
+  _fighter.Object().Get<Collider>()->Center += step;
   for (SceneObject* anchor :
        {&_fighter.TakeDamageTransform, &_fighter.DamageTextTransform, &_fighter.HealthBarTransform}) {
     anchor->SetLocalPosition(anchor->LocalPosition() + step);
@@ -65,34 +86,66 @@ void Lunge::MoveTo(Vector3 place) {
 }
 
 // The opponent is the living fighter that faces this one and stands nearest to straight ahead of it.
-Common::Character::CharacterView* Lunge::FindOpponent() const {
+void Lunge::LookAround() {
   const SceneObject& root = _fighter.Object();
-  Common::Character::CharacterView* opponent = nullptr;
+  _others.clear();
+  _opponent = {};
   float straightest = 0;
-  for (auto* other : root.Scene().FindActive<Common::Character::CharacterView>()) {
+  for (CharacterView* other : root.Scene().FindActive<CharacterView>()) {
     const SceneObject& body = other->Object();
-    if (!body.Get<Collider>() || other->Animator.GetBool("Die") || glm::dot(body.Forward(), root.Forward()) >= 0)
-      continue;
+    if (other == &_fighter || !body.Get<Collider>() || other->Animator.GetBool("Die")) continue;
+    _others.emplace_back(other);
     const float straightness = Normalized(root.InverseTransformPoint(body.Position())).z;
-    if (straightness <= straightest) continue;
+    if (glm::dot(body.Forward(), root.Forward()) >= 0 || straightness <= straightest) continue;
     straightest = straightness;
-    opponent = other;
+    _opponent = other;
   }
-  return opponent;
 }
 
-// At the opponent's model, which may be lunging too: two fighters then meet halfway and do not pass each other.
-void Lunge::Aim() {
+// If each followed the other's model they would chase each other off the screen, so the first to strike makes for the
+// other's own place.
+void Lunge::SettleWhoStrikesFirst() {
+  _strikesFirst = false;
+  Lunge* rival = _opponent ? _opponent->Animator.Object().Get<Lunge>() : nullptr;
+  if (!rival || !rival->IsAttacking() || rival->_opponent.Get() != &_fighter) return;
+  _strikesFirst = _timing.Impact < rival->_timing.Impact - rival->_lastSeconds;
+  rival->_strikesFirst = !_strikesFirst;
+}
+
+void Lunge::Aim(bool isUnderWay) {
   if (!_opponent) {
-    _wayToOpponent = _landingPlace = Vector3(0);
+    _standOff = _way = Vector3(0);
     return;
   }
   const SceneObject& root = _fighter.Object();
-  const SceneObject& body = _opponent->Object();
-  _wayToOpponent = root.InverseTransformPoint(_opponent->Animator.Object().Position()) * Vector3(1, 0, 1);
-  const float gap = WeaponReach + body.Get<Collider>()->Size.z / 2 * body.WorldScale().z / root.WorldScale().z;
-  _landingPlace = Normalized(_wayToOpponent) * std::max(0.0f, glm::length(_wayToOpponent) - gap);
+  const Vector3 opponent = OnTheGround((_strikesFirst ? _opponent->Object() : _opponent->Animator.Object()).Position());
+  const Approach approach{.Bulk = BulkOf(_fighter),
+                          .From = root.Position(),
+                          .Opponent = opponent,
+                          .Reach = WeaponReach * root.WorldScale().z + BulkOf(*_opponent).z / 2,
+                          .LeavesARow = StandsInARow(_fighter),
+                          .ChosenBefore = isUnderWay ? std::optional(opponent + _standOff) : std::nullopt};
+  Crowd crowd = Bystanders();
+  crowd.Add(opponent, BulkOf(*_opponent));
+  const Vector3 standOff = crowd.ClearestLanding(approach) - opponent;
+  _standOff = isUnderWay ? MoveTowards(_standOff, standOff, SwerveSpeed * root.Scene().Time().DeltaTime()) : standOff;
+  _way = opponent + _standOff - root.Position();
 }
+
+// A bystander claims its own place, to which it returns, and the place to which it is lunging.
+Crowd Lunge::Bystanders() const {
+  Crowd crowd;
+  for (const auto& other : _others) {
+    if (!other || other.Get() == _opponent.Get()) continue;
+    const Vector3 home = other->Object().Position();
+    crowd.Add(home, BulkOf(*other));
+    const Lunge* lunge = other->Animator.Object().Get<Lunge>();
+    if (lunge && lunge->IsAttacking()) crowd.Add(home + lunge->_way, BulkOf(*other));
+  }
+  return crowd;
+}
+
+bool Lunge::IsAttacking() const { return _lastSeconds != NotAttacking; }
 
 float Lunge::ShareOfTheWay(float seconds) const {
   return glm::smoothstep(_timing.Impact - DashSeconds, _timing.Impact, seconds) -

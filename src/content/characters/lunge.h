@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "content/characters/clips.h"
+#include "content/characters/crowd.h"
 #include "progression/character/character_view.h"
 
 namespace Content::Figures {
@@ -14,15 +17,23 @@ class Lunge final : public Component {
  private:
   void Update() override;
   void MoveTo(Vector3 place);
-  Common::Character::CharacterView* FindOpponent() const;
-  void Aim();
+  void LookAround();
+  void SettleWhoStrikesFirst();
+  void Aim(bool isUnderWay);
+  Crowd Bystanders() const;
+  bool IsAttacking() const;
   float ShareOfTheWay(float seconds) const;
 
   Common::Character::CharacterView& _fighter;
   AttackTiming _timing;
+  /// The other living fighters, as of the start of the attack.
+  std::vector<Handle<Common::Character::CharacterView>> _others;
   Handle<Common::Character::CharacterView> _opponent;
-  Vector3 _wayToOpponent{0};
-  Vector3 _landingPlace{0};
+  /// Of two who lunge at each other, this one's blow lands first.
+  bool _strikesFirst = false;
+  /// From the opponent to the landing place, and from the fighter's own place to there, both in the world.
+  Vector3 _standOff{0};
+  Vector3 _way{0};
   /// How far the attack had got in the last frame; beyond its end while there is none.
   float _lastSeconds;
 };

@@ -121,7 +121,7 @@ TEST_F(CharactersTest, TwoWhoLungeAtOnceMeetWhileLastingEffectsKeepTheirPlace) {
   hero.Animator.SetTrigger("Attack");
   rival.Animator.SetTrigger("Attack");
   RunScene(scene, Content::Figures::HeroTiming.Impact);
-  EXPECT_NEAR(rival.TakeDamageTransform.Position().z - hero.TakeDamageTransform.Position().z, 2, 0.5f);
+  EXPECT_NEAR(glm::distance(rival.TakeDamageTransform.Position(), hero.TakeDamageTransform.Position()), 2.2f, 0.7f);
   const Vector3 burning = hero.GetEffectData(Game::Effects::EEffectsType::Burning)->Offset;
   EXPECT_LT(glm::distance(hero.TakeDamageTransform.TransformPoint(burning), chest), 0.01f);
 }
