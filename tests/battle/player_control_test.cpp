@@ -42,6 +42,19 @@ TEST_F(PlayerControl, ALungingEnemyIsTappedWhereItIsSeen) {
   EXPECT_EQ(Hero().Target(), &Enemy(1));
 }
 
+TEST_F(PlayerControl, TheHeroLungesAtANewTargetBeforeItHasTurnedToIt) {
+  EnterCalmFight();
+  std::vector<ICharacter*> enemies = Enemies();
+  std::ranges::sort(enemies, {}, [](ICharacter* enemy) { return enemy->Position().x; });
+  Hero().SetTarget(enemies.front());
+  Wait(1.5f);
+  Hero().SetTarget(enemies.back());
+  MachineOf(Hero()).Advance(ECharacterState::Attack);
+  Wait(0.4f);
+  const Vector3 model = Hero().CharacterView()->Animator.Object().Position();
+  EXPECT_LT(glm::distance(model, enemies.back()->Position()), glm::distance(model, enemies.front()->Position()));
+}
+
 TEST_F(PlayerControl, WhenItsTargetFallsTheHeroTurnsToTheWeakestEnemy) {
   EnterCalmFight();
   Hero().SetTarget(&Enemy(0));

@@ -85,7 +85,8 @@ void Lunge::MoveTo(Vector3 place) {
   }
 }
 
-// The opponent is the living fighter that faces this one and stands nearest to straight ahead of it.
+// Of the living fighters that face this one, the opponent is the outlined target, to which the hero may not have turned
+// yet, or else the one that stands nearest to straight ahead.
 void Lunge::LookAround() {
   const SceneObject& root = _fighter.Object();
   _others.clear();
@@ -95,7 +96,9 @@ void Lunge::LookAround() {
     const SceneObject& body = other->Object();
     if (other == &_fighter || !body.Get<Collider>() || other->Animator.GetBool("Die")) continue;
     _others.emplace_back(other);
-    const float straightness = Normalized(root.InverseTransformPoint(body.Position())).z;
+    const float straightness = other->Contour.OutlineWidth() > 0
+                                   ? std::numeric_limits<float>::max()
+                                   : Normalized(root.InverseTransformPoint(body.Position())).z;
     if (glm::dot(body.Forward(), root.Forward()) >= 0 || straightness <= straightest) continue;
     straightest = straightness;
     _opponent = other;
