@@ -129,6 +129,7 @@ class KeptInSight final : public Component {
  private:
   void Update() override {
     constexpr float Margin = 0.07f;  // Of the screen's width.
+    if (!Object().Scene().MainCamera()) return;
     const Camera& camera = *Object().Scene().MainCamera();
     const Vector3 place = Object().Parent()->Position();
     const Vector3 right = camera.Object().LocalRotation() * Axis::Right;
