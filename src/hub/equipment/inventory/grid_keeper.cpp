@@ -18,9 +18,11 @@ GridKeeper::GridKeeper(UI::EUIMetaWindow screen, SceneObject& emptyText, ISlotGr
   _subscriptions += inventory.OnItemSwap.Subscribe([this](const ItemPtr&, const ItemPtr&) { Refresh(); });
   _subscriptions += windows.OnWindowChange.Subscribe([this, screen](UI::EUIMetaWindow window) {
     if (window != screen) return;
-    // The language may have changed since the cells were written.
-    Refresh();
-    for (const auto& slot : _grid.InventorySlots()) slot->ItemView().AnimatePunch();
+    for (const auto& slot : _grid.InventorySlots()) {
+      // The language may have changed since the cell was written.
+      slot->SetItemData(slot->ItemModel());
+      slot->ItemView().AnimatePunch();
+    }
   });
 }
 

@@ -30,7 +30,7 @@ class SlotGrid : public Contract {
   void SortInventory() final {
     const Common::Item::ItemList& items = _inventory.InventoryItems();
     for (std::size_t i = 0; i < std::min(_slots.size(), items.size()); ++i) {
-      _slots[i]->SetItemData(items[i]);
+      if (_slots[i]->ItemModel() != items[i]) _slots[i]->SetItemData(items[i]);
       _slots[i]->ItemView().Object().SetName(std::to_string(i));
     }
   }
