@@ -39,7 +39,7 @@ void AddAmount(CurrencyBarParts& bar, SceneObject& row, ECurrencyType currency, 
 }
 
 Kit::Widget<View<AmountPillParts>> AmountPill(SceneObject& parent, std::string name, ECurrencyType currency) {
-  constexpr Gradient Charge{Rgb(0x3f9a3a), Rgb(0x256f2e)};
+  constexpr Gradient Charge{Rgb(0x2f7d3b), Rgb(0x1c5630)};
   const auto button = Kit::Area(parent, std::move(name)).Tappable();
   const auto pill = Kit::Picture(button, "Pill", Kit::TrackSprite()).Between({0, 0.5f}, {1, 0.5f}, {24, -34, 4, -34});
   Image* fill = nullptr;

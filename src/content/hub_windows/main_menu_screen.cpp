@@ -38,7 +38,7 @@ Meta::MainMenu::MainMenuCanvasView& MainMenuScreen(SceneObject& root) {
   const auto stage = Kit::Area(root, "Stage").Fill({0, CurrencyBarHeight, 0, TabBarHeight + TabRise});
 
   const auto chapter = Kit::Label(stage, "Chapter", "", 88).Between({0, 0.85f}, {1, 0.96f}, {Kit::Margin, 0});
-  const auto hero = Kit::Area(stage, "HeroSpot").Between({0, 0.24f}, {1, 0.83f}, {180, 0});
+  const auto hero = Kit::Area(stage, "HeroSpot").Between({0, 0.24f}, {1, 0.83f}, {110, 0});
   hero.Object().Add<HeroSpot>();
 
   const auto sides = Kit::Area(stage, "Shortcuts").Between({0, 0.24f}, {1, 0.8f}, {Kit::Margin, 0});

@@ -57,9 +57,9 @@ Meta::StartGame::StartGameCanvasView& StartGameWindow(SceneObject& root) {
   const auto list = Kit::Column(popup.Body, "Modes").Fill({0, 136, 0, 0}).Sharing();
   const std::vector<StartGameView*> cards{ModeCard(list, {EGameType::Classic, "crossed-swords"_shape,
                                                           Kit::LegendaryRarity, "", "UI/PLAY_MODE_DEFAULT_HINT"}),
-                                          ModeCard(list, {EGameType::HeroVsHero, "swordman"_shape, Kit::Red,
+                                          ModeCard(list, {EGameType::HeroVsHero, "sword-clash"_shape, Kit::Red,
                                                           "UI/PLAY_MODE_DUEL", "UI/PLAY_MODE_DUEL_HINT"}),
-                                          ModeCard(list, {EGameType::Adventure, "magic-portal"_shape, Kit::EpicRarity,
+                                          ModeCard(list, {EGameType::Adventure, "treasure-map"_shape, Kit::EpicRarity,
                                                           "UI/PLAY_MODE_ADVENTURE", "UI/PLAY_MODE_ADVENTURE_HINT"})};
 
   return root.Add<Meta::StartGame::StartGameCanvasView>(

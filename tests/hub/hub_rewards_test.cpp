@@ -1,0 +1,97 @@
+#include "hub/hub_fixture.h"
+
+namespace HubTests {
+
+struct HubRewards : HubFixture {
+  void ReachLevel(int level) { Currencies().SetCurrency(ECurrencyType::Level, level); }
+  std::string CellsOf(std::string_view window) { return TextOf(Format("{0}/Rewards", window)); }
+};
+
+TEST_F(HubRewards, EveryBoxThatWaitsAtStartUpOpensAfterTheLevelUp) {
+  Store().SetString("LootBoxQueueStorage", "[1, 2, 1]");
+  OpenHub({{ECurrencyType::Level, 2}});
+  EXPECT_FALSE(IsOpen(EUIMetaWindow::Reward));
+  Tap("LevelNotify/ClaimRewards");
+  for (const char* cells : {"100 2", "7", "100 2"}) {
+    EXPECT_EQ(CellsOf("Reward"), cells);
+    EXPECT_FALSE(TryTap("Navigation/Shop"));
+    Tap("Reward/ClaimButton");
+  }
+  EXPECT_FALSE(IsOpen(EUIMetaWindow::Reward));
+  EXPECT_EQ(Amount(ECurrencyType::Soft), 200);
+  EXPECT_EQ(Amount(ECurrencyType::Hard), 15 + 7);
+}
+
+TEST_F(HubRewards, AListIsGrantedAtOnceAndWhatItBringsWaitsForItsClose) {
+  OpenHub();
+  Give({{ERewardType::LootBox, 2}, {ERewardType::Soft, 40}, {ERewardType::Exp, 26}});
+  EXPECT_EQ(Amount(ECurrencyType::Soft), 40);
+  EXPECT_FALSE(IsOpen(EUIMetaWindow::LevelNotify));
+  Tap("Reward/Soft");
+  EXPECT_EQ(TextOf("Reward/PopupView"), "Gold");
+
+  Tap("Reward/ClaimButton");
+  EXPECT_EQ(Amount(ECurrencyType::Hard), 0);
+  Tap("LevelNotify/ClaimRewards");
+  EXPECT_EQ(CellsOf("Reward"), "7");
+  EXPECT_EQ(Amount(ECurrencyType::Soft), 40);
+}
+
+TEST_F(HubRewards, ALevelThatIsClaimedOrHasNoRewardShowsNoCells) {
+  OpenHub();
+  for (const auto& [level, cells] : {std::pair{2, "15"}, {2, ""}, {5, "500"}, {6, ""}}) {
+    ReachLevel(level);
+    Step();
+    EXPECT_EQ(CellsOf("LevelNotify"), cells) << level;
+    Tap("LevelNotify/ClaimRewards");
+  }
+  EXPECT_EQ(Amount(ECurrencyType::Hard), 15);
+  EXPECT_EQ(Amount(ECurrencyType::Soft), 500);
+}
+
+TEST_F(HubRewards, ALevelGainedByALevelsRewardKeepsItsOwn) {
+  OpenHub({{ECurrencyType::Level, 4}});
+  Tap("LevelNotify/ClaimRewards");
+  EXPECT_EQ(LastEvent("Meta_level_up"), "level : 5\nstage : 1\n");
+  Tap("LevelNotify/ClaimRewards");
+  EXPECT_EQ(Amount(ECurrencyType::Soft), 500);
+}
+
+TEST_F(HubRewards, TheTrackPreviewsABoxUntilAClaimMarksEveryLevelBelowIt) {
+  OpenHub();
+  TapAll({"MainMenu/LevelReward", "LevelReward/3"});
+  EXPECT_EQ(TextOf("LootBoxInfo/Title"), "Wooden Chest");
+  Wait(1);
+  EXPECT_EQ(CellsOf("LootBoxInfo"), "100 2");
+  Tap("LootBoxInfo/Ticket");
+  EXPECT_NE(TextOf("LootBoxInfo/PopupView"), "");
+  Tap("LootBoxInfo/CloseButton");
+  EXPECT_EQ(Amount(ECurrencyType::Soft), 0);
+  EXPECT_TRUE(IsShown("LevelReward/2/Focus"));
+
+  Options.ConfigOverrides[EConfigType::LevelRewardConfig] = R"({
+    "2": {"RewardType": "Hard", "Count": 15}, "3": {"RewardType": "LootBox", "Count": 1},
+    "4": {"RewardType": "Soft", "Count": 1}, "5": {"RewardType": "Soft", "Count": 2}})";
+  OpenHub({{ECurrencyType::Level, 4}});
+  TapAll({"LevelNotify/ClaimRewards", "MainMenu/LevelReward", "LevelReward/3"});
+  EXPECT_FALSE(IsOpen(EUIMetaWindow::LootBoxInfo));
+  EXPECT_EQ(TextOf("LevelReward/Title"), "Level rewards 3 / 4");
+  EXPECT_EQ(FindAll("LevelReward/Check").size(), 3u);
+  EXPECT_EQ(FindAll("LevelReward/Focus"), FindAll("LevelReward/5/Focus"));
+  EXPECT_TRUE(IsShown("LevelReward/5/Focus"));
+}
+
+TEST_F(HubRewards, AReviewIsAskedForOnceFromLevelFiveWhenNoPopupIsLeft) {
+  OpenHub({{ECurrencyType::Level, 2}});
+  Tap("LevelNotify/ClaimRewards");
+  ReachLevel(5);
+  Give({{ERewardType::LootBox, 2}});
+  TapAll({"Reward/ClaimButton", "LevelNotify/ClaimRewards"});
+  EXPECT_EQ(CountLogged("Store review"), 0);
+  Tap("Reward/ClaimButton");
+  EXPECT_EQ(Store().GetInt("Review"), 1);
+  OpenHub();
+  EXPECT_EQ(CountLogged("Store review: requested"), 1);
+}
+
+}
