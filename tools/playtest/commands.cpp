@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "playtest/campaign.h"
 #include "playtest/driver.h"
 #include "playtest/reports.h"
 
@@ -62,11 +63,30 @@ void WaitUntil(Driver& driver, Command& command) {
   throw Failure("One can wait until scene, phase or shown");
 }
 
+/// campaign HERO BATTLES [unequipped] [duels] [adventures]
+CampaignPlan ReadCampaignPlan(Command& command) {
+  CampaignPlan plan{.Hero = command.Parsed(ParseEnum<Common::Character::ECharacterType>), .Battles = command.Integer()};
+  while (!command.IsOver()) {
+    const std::string habit = command.Word();
+    if (habit == "unequipped") {
+      plan.Equips = false;
+    } else if (habit == "duels") {
+      plan.Duels = true;
+    } else if (habit == "adventures") {
+      plan.Adventures = true;
+    } else {
+      throw Failure("A campaign can be unequipped, with duels or with adventures");
+    }
+  }
+  return plan;
+}
+
 /// Carries out one command and returns what it prints.
 std::string Execute(Driver& driver, Command& command) {
   const std::string name = command.Word();
   if (name == "tree") return DescribeInterface(driver);
   if (name == "fighters") return DescribeFighters(driver);
+  if (name == "campaign") return PlayCampaign(driver, ReadCampaignPlan(command));
   if (name == "get") {
     const std::string key = command.Word();
     return key + "=" + driver.Store().GetString(key) + "\n";

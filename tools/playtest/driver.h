@@ -70,6 +70,8 @@ class Driver {
   /// The texts in and under an object, without their tags, joined by blanks.
   std::string TextOf(std::string_view path);
 
+  /// Whether a tap would reach the target now.
+  bool CanTap(std::string_view path);
   /// Waits out a scene change and gives an opening window a moment, then taps.
   void Tap(std::string_view path);
   /// Taps only if the target can be tapped now, and tells whether it could.

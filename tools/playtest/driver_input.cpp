@@ -61,6 +61,10 @@ std::string Driver::TextOf(std::string_view path) {
   return texts;
 }
 
+bool Driver::CanTap(std::string_view path) {
+  return std::ranges::any_of(FindAll(path), [this](SceneObject* object) { return PointToTap(*object).has_value(); });
+}
+
 void Driver::Tap(std::string_view path) { TryTap(WaitToTap(path)); }
 
 bool Driver::TryTap(std::string_view path) {
