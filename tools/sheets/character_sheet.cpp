@@ -31,9 +31,12 @@ struct CharacterShot {
 constexpr float EnemyImpact = Content::Figures::EnemyTiming.Impact, HeroImpact = Content::Figures::HeroTiming.Impact;
 constexpr CharacterShot CharacterShots[] = {
     {"Idle", 0, 180}, {"Walk", 0.125f, 0, true}, {"Attack", EnemyImpact, 110}, {"Die", 1, 180}};
-constexpr CharacterShot HeroShots[] = {{"Attack", 0.24f, 0},       {"Attack", HeroImpact, 0},
-                                       {"Attack2", HeroImpact, 0}, {"Attack3", HeroImpact, 0},
-                                       {"CastEnd", 0, 180},        {"Respawn", 0.35f, 180}};
+constexpr float HeroWindUp = HeroImpact - 0.11f, HeroFollowThrough = HeroImpact + 0.1f;
+constexpr CharacterShot HeroBlows[] = {{"Attack", HeroWindUp, 0},  {"Attack", HeroImpact, 0},
+                                       {"Attack2", HeroWindUp, 0}, {"Attack2", HeroFollowThrough, 0},
+                                       {"Attack3", HeroWindUp, 0}, {"Attack3", HeroImpact, 0}};
+constexpr CharacterShot HeroMoves[] = {{"Idle", 0, 0},      {"Cast", 0.2f, 0}, {"CastEnd", 0, 0},
+                                       {"CastEnd", 0, 180}, {"Die", 1, 0},     {"Respawn", 0.35f, 0}};
 
 std::vector<ECharacterType> ChosenCharacters(const Studio& studio) {
   std::vector<ECharacterType> chosen;
@@ -85,8 +88,10 @@ void DrawRows(Studio& studio, const std::string& name, const std::vector<ECharac
 void DrawCharacters(Studio& studio) {
   using enum ECharacterType;
   DrawRows(studio, "characters", ChosenCharacters(studio), CharacterShots);
-  if (studio.Subjects().empty())
-    DrawRows(studio, "hero_moves", {Archer, Paladin, Mage, Warrior, Warlock, Roge}, HeroShots);
+  if (!studio.Subjects().empty()) return;
+  const std::vector heroes{Archer, Paladin, Mage, Warrior, Warlock, Roge};
+  DrawRows(studio, "hero_blows", heroes, HeroBlows);
+  DrawRows(studio, "hero_moves", heroes, HeroMoves);
 }
 
 void DrawPortraits(Studio& studio) {

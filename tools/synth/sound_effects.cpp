@@ -1,6 +1,5 @@
 #include "synth/sound_effects.h"
 
-#include <algorithm>
 #include <initializer_list>
 
 namespace Synth {
@@ -8,7 +7,7 @@ namespace {
 
 using Common::Sound::ESound;
 
-constexpr float CommonLoudness = 0.2f;
+constexpr float CommonLoudness = 0.17f;
 /// Just under -3 dBFS.
 constexpr float HighestPeak = 0.69f;
 
@@ -196,7 +195,8 @@ Track SoundEffect(const Content::SoundEntry& entry, int take) {
   Track track(entry.Seconds, static_cast<std::uint32_t>(static_cast<int>(entry.Sound) * 8 + take));
   Compose(track, entry.Sound, TakePitches[take % std::ssize(TakePitches)]);
   track.FadeOut(entry.Seconds / 5);
-  track.Amplify(std::min(CommonLoudness / track.Loudness(), HighestPeak / track.Peak()));
+  track.Amplify(CommonLoudness / track.Loudness());
+  track.Limit(HighestPeak);
   return track;
 }
 

@@ -126,6 +126,13 @@ void Track::Amplify(float factor) {
   for (float& sample : _samples) sample *= factor;
 }
 
+void Track::Limit(float ceiling) {
+  const float knee = ceiling / 2;
+  for (float& sample : _samples) {
+    if (std::abs(sample) > knee) sample = std::copysign(knee + knee * std::tanh(std::abs(sample) / knee - 1), sample);
+  }
+}
+
 float Track::Between(float low, float high) {
   _random ^= _random << 13;
   _random ^= _random >> 17;
@@ -141,10 +148,15 @@ float Track::Peak() const {
 
 float Track::Loudness() const {
   constexpr std::size_t Window = SampleRate / 10;
+  constexpr float BassHertz = 150;
+  std::vector<float> heard;
+  float bass = 0;
   double energy = 0, most = 0;
   for (std::size_t i = 0; i < _samples.size(); ++i) {
-    energy += _samples[i] * _samples[i];
-    if (i >= Window) energy -= _samples[i - Window] * _samples[i - Window];
+    bass += (_samples[i] - bass) * 2 * Pi * BassHertz * SampleSeconds;
+    heard.push_back(_samples[i] - bass);
+    energy += heard[i] * heard[i];
+    if (i >= Window) energy -= heard[i - Window] * heard[i - Window];
     most = std::max(most, energy);
   }
   return static_cast<float>(std::sqrt(most / Window));

@@ -82,10 +82,12 @@ class Track {
   void CloseLoop(float seconds);
   void FadeOut(float seconds);
   void Amplify(float factor);
+  /// Rounds off what rises above half of `ceiling`, so that nothing reaches it.
+  void Limit(float ceiling);
 
   float Between(float low, float high);
   float Peak() const;
-  /// The root mean square of the loudest tenth of a second.
+  /// The root mean square of the loudest tenth of a second, without the bass that small speakers do not play.
   float Loudness() const;
   const std::vector<float>& Samples() const { return _samples; }
 

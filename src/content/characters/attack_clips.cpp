@@ -3,10 +3,15 @@
 namespace Content::Figures {
 namespace {
 
-/// An attack is a wind-up and the pose in which it lands.
+constexpr float LongestSwing = 0.11f;
+
+/// An attack is a wind-up, the pose in which it lands, and the one to which its weight carries it on.
 struct Blow {
   Pose WindUp;
   Pose Strike;
+  Pose FollowThrough = Strike;
+  /// Seconds from the wind-up to the strike.
+  float Swing = LongestSwing;
 };
 
 Pose Coiled(const Pose& stance, float twist) {
@@ -23,14 +28,19 @@ Pose Extended(const Pose& stance, float twist) {
       .Move(Root, {0, -0.05f, 0.15f});
 }
 
+// A wind-up holds the weapon up or out to the side: pointing backward, a hero's would be seen end-on.
+
 Blow Chop(const Pose& stance) {
-  return {WithArm(Coiled(stance, 24), ArmR, {-160, 0, 34}, {105, 50, -20}),
-          WithArm(Extended(stance, -24), ArmR, {-88, 18, 6}, {148, 0, 0})};
+  const Pose down = Extended(stance, -24);
+  return {Holding(Coiled(stance, 6).Turn(Body, {0, 0, 10}), ArmR, {-146, 66, 0}, {12, 0, -30}),
+          Holding(down, ArmR, {-92, 34, 0}, {52, 26, 0}),
+          Holding(down.Turn(Body, {8, 0, -8}), ArmR, {-58, 40, 0}, {78, 40, 0})};
 }
 
 Blow Sweep(const Pose& stance) {
-  return {WithArm(Coiled(stance, 55), ArmR, {-85, 70, 0}, {150, 0, 0}),
-          WithArm(Extended(stance, -26), ArmR, {-100, 32, 0}, {172, 0, 0})};
+  return {WithArm(Coiled(stance, 34), ArmR, {-88, 62, 0}, {158, 0, 0}),
+          WithArm(Extended(stance, -20), ArmR, {-100, 36, 0}, {172, 0, 0}),
+          WithArm(Extended(stance, -66), ArmR, {-96, -22, 0}, {172, 0, 0})};
 }
 
 Blow Thrust(const Pose& stance, EBone arm) {
@@ -40,16 +50,21 @@ Blow Thrust(const Pose& stance, EBone arm) {
 }
 
 /// The same blow, brought down from a leap.
-Blow Leaping(Blow blow) {
-  return {blow.WindUp.Move(Root, {0, 0.55f, 0}), blow.Strike.Scale(Root, {1.06f, 0.9f, 1.06f})};
+Blow Leaping(const Blow& blow) {
+  return {blow.WindUp.Move(Root, {0, 0.55f, 0}).Turn(LegR, {-30, 0, 0}).Turn(LegL, {40, 0, 0}),
+          blow.Strike.Scale(Root, {1.06f, 0.9f, 1.06f}), blow.FollowThrough};
 }
 
 /// The same blow, at the end of a whole turn.
-Blow Spinning(Blow blow) { return {blow.WindUp, blow.Strike.Turn(Root, {0, -360, 0})}; }
+Blow Spinning(const Blow& blow) {
+  const Vector3 round(0, -360, 0);
+  return {blow.WindUp, blow.Strike.Turn(Root, round), blow.FollowThrough.Turn(Root, round)};
+}
 
 /// The left hand joins the right on the grip.
-Blow TwoHanded(Blow blow) {
-  return {WithArm(blow.WindUp, ArmL, {-110, -40, 0}, {}), WithArm(blow.Strike, ArmL, {-70, -45, 0}, {})};
+Blow TwoHanded(const Blow& blow) {
+  return {WithArm(blow.WindUp, ArmL, {-110, -40, 0}, {}), WithArm(blow.Strike, ArmL, {-70, -45, 0}, {}),
+          WithArm(blow.FollowThrough, ArmL, {-55, -45, 0}, {})};
 }
 
 Blow BothArms(const Pose& stance, Vector3 raised, Vector3 raisedWrist, Vector3 landed, Vector3 landedWrist) {
@@ -58,21 +73,32 @@ Blow BothArms(const Pose& stance, Vector3 raised, Vector3 raisedWrist, Vector3 l
 }
 
 Blow Shot(const Pose& stance, int combo) {
-  // The bow is held out to the side and canted, or the archer's own head would hide it from behind.
-  const float cant = combo == 1 ? -80 : -50;
-  const Pose aiming =
-      WithArm(stance.Turn(Body, {0, 14, 0}).Turn(Head, {0, -14, 0}), ArmL, {-100, 28, 0}, {100, 0, cant});
-  const Vector3 hop(0, combo == 2 ? 0.4f : 0, 0);
-  return {WithArm(aiming, ArmR, {-95, -50, 0}, {}).Turn(Body, {-6, 0, 0}).Move(Root, hop),
-          WithArm(aiming, ArmR, {-100, 50, 0}, {}).Turn(Tail, {20, 0, 0}).Move(Root, hop + Vector3(0, 0, -0.12f))};
+  constexpr float Cants[] = {24, 72, 40};
+  constexpr float StringSnap = 0.03f;
+  const Pose sideOn = stance.Turn(Body, {0, -26, 5})
+                          .Turn(Head, {0, 34, 4})
+                          .Turn(LegR, {-20, 0, 4})
+                          .Turn(LegL, {22, 0, -4})
+                          .Move(ArmR, {0.06f, 0, 0.08f})
+                          .Move(Root, {0, combo == 2 ? 0.45f : 0, 0})
+                          .Scale(Root, {1, combo == 1 ? 0.9f : 1, 1});
+  const Pose aiming = Holding(sideOn, ArmR, {-92, 56, 0}, {0, 42, Cants[combo]});
+  const Pose loosed = WithArm(aiming, ArmL, {-70, -25, 0}, {});
+  return {
+      BowDrawn(WithArm(aiming, ArmL, {-85, -62, 0}, {}).Turn(Body, {-5, 0, 0})), loosed,
+      WithArm(loosed, ArmL, {-20, 0, 30}, {}).Turn(HandR, {16, 0, 0}).Turn(Tail, {24, 0, 0}).Move(Root, {0, 0, -0.14f}),
+      StringSnap};
 }
 
 Blow Spell(const Pose& stance, int combo) {
-  if (combo == 1)
-    return {WithArm(Coiled(stance, -30), ArmL, {30, 0, 40}, {}),
-            WithArm(Extended(stance, 30), ArmL, {-105, 25, 0}, {90, 0, 0})};
-  const Blow blow{WithArm(Coiled(stance, 22), ArmR, {-125, 0, 40}, {100, 0, -40}),
-                  WithArm(Extended(stance, -20), ArmR, {-96, 34, 10}, {128, 0, -10})};
+  if (combo == 1) {
+    return {Holding(Coiled(stance, 30), ArmR, {-30, 0, 50}, {10, 0, -62}),
+            Holding(Extended(stance, -22), ArmR, {-84, 36, 0}, {62, 30, 0}),
+            Holding(Extended(stance, -40), ArmR, {-84, 30, 0}, {62, 22, 0})};
+  }
+  const Blow blow{
+      Holding(Coiled(stance, 10).Turn(Body, {0, 0, 10}), ArmR, {-135, 66, 0}, {10, 0, -26}),
+      Holding(WithArm(Extended(stance, -20), ArmL, {24, 0, 12}, {-30, 0, 0}), ArmR, {-96, 40, 0}, {38, 24, -6})};
   return combo == 2 ? Leaping(blow) : blow;
 }
 
@@ -107,7 +133,7 @@ Blow BlowOf(const Manner& manner, int combo) {
       return TwoHanded(std::array{Chop(stance), Spinning(Sweep(stance)), Leaping(Chop(stance))}.at(combo));
     case EAttack::Stab:
       if (combo < 2) return Thrust(stance, combo == 0 ? ArmR : ArmL);
-      return Leaping(BothArms(stance, {-150, 0, 45}, {120, 0, -30}, {-90, 24, 0}, {160, 0, 0}));
+      return Leaping(BothArms(stance, {-150, 0, 45}, {165, 0, -20}, {-90, 24, 0}, {160, 0, 0}));
     case EAttack::Maul: return Leaping(BothArms(stance, {-160, 0, 30}, {}, {-75, -14, 0}, {}));
     case EAttack::Bow: return Shot(stance, combo);
     case EAttack::Staff: return Spell(stance, combo);
@@ -120,15 +146,16 @@ Blow BlowOf(const Manner& manner, int combo) {
 }
 
 PoseCurve AttackCurve(const Manner& manner, AttackTiming timing, int combo) {
-  constexpr float SwingLength = 0.11f, HoldLength = 0.12f;
+  constexpr float HoldLength = 0.12f;
   const Blow blow = BlowOf(manner, combo);
   const Pose stance = Stance(manner);
   const float held = timing.Impact + HoldLength;
   return Alive(manner, Keyframes({{0, stance},
-                                  {timing.Impact - SwingLength, blow.WindUp},
+                                  {timing.Impact - LongestSwing, blow.WindUp},
+                                  {timing.Impact - blow.Swing, blow.WindUp},
                                   {timing.Impact, blow.Strike, EKeyEase::Accelerate},
-                                  {held, blow.Strike},
-                                  {held, blow.Strike.Unwound()},
+                                  {held, blow.FollowThrough, EKeyEase::Decelerate},
+                                  {held, blow.FollowThrough.Unwound()},
                                   {timing.Length, stance}}));
 }
 

@@ -1,5 +1,7 @@
 #include "content/characters/character_graphs.h"
 
+#include <cmath>
+
 #include "frame/animation_states/animation_states.h"
 #include "platform/core/numbers.h"
 #include "platform/scene/animator.h"
@@ -116,6 +118,17 @@ std::shared_ptr<const AnimatorGraph> ShowGraph(const Manner& manner, const Skele
                      {"LookAround", {LookAroundLength, LookAroundCurve(manner)}, {backToIdle}},
                      {"Select", {CheerLength, CheerCurve(manner)}, {backToIdle}}},
                     {{"Select", {Condition::Triggered("Select")}}}});
+}
+
+std::shared_ptr<const AnimatorGraph> OutOfStep(const AnimatorGraph& graph, float seconds) {
+  auto copy = std::make_shared<AnimatorGraph>(graph);
+  for (AnimatorState& state : copy->States) {
+    if (!state.Clip.Loops) continue;
+    state.Clip.Curve = [curve = state.Clip.Curve, length = state.Clip.Length, seconds](float t) {
+      return curve(std::fmod(t + seconds, length));
+    };
+  }
+  return copy;
 }
 
 }

@@ -18,4 +18,7 @@ std::shared_ptr<const AnimatorGraph> FighterGraph(const Manner& manner, const Sk
 /// A hero on show: it breathes, looks around now and then, and answers the trigger "Select".
 std::shared_ptr<const AnimatorGraph> ShowGraph(const Manner& manner, const Skeleton& bones);
 
+/// A copy whose loops are that many seconds ahead, so that two of a kind do not breathe, hop and flap as one.
+std::shared_ptr<const AnimatorGraph> OutOfStep(const AnimatorGraph& graph, float seconds);
+
 }

@@ -11,7 +11,7 @@
 #include "platform/scene/collider.h"
 #include "platform/scene/contour.h"
 #include "platform/scene/mesh_renderer.h"
-#include "platform/scene/scene_object.h"
+#include "platform/scene/scene.h"
 
 namespace Content {
 namespace {
@@ -65,6 +65,12 @@ enum class EUse { Battle, Show };
 /// A model on show is seen from much nearer, so it has more sides and a finer line.
 constexpr float BattleDetail = 0.9f, ShowDetail = 1.7f;
 constexpr float BattleInk = 0.026f, ShowInk = 0.016f;
+/// Where a bow or a staff is as the shot leaves it.
+const Vector3 WeaponTip{0.55f, 1.25f, 1.15f};
+/// From the chest to where a blade cuts. The battle shows that cut on the attacker, who would seem to be the one hit.
+const Vector3 BladeReach{0.1f, 0.15f, 1.05f};
+/// In seconds: one breath, which ends before the first blink.
+constexpr float LongestLead = 2;
 /// How much higher on the screen a point is for each unit that it lies farther back.
 constexpr float RiseOfTheBack = 0.7f;
 /// In world units. Numbers that rose from above a boss would vanish behind the chapter bar.
@@ -88,6 +94,8 @@ struct Mould {
 Mould MakeMould(const Role& role, EUse use) {
   Figures::Figure figure(use == EUse::Battle ? BattleDetail : ShowDetail);
   role.Model(figure);
+  // A fighting hero is mostly seen from behind, where a lifted face would tip the hat over the shoulders.
+  if (role.IsHero && use == EUse::Battle) figure.Manner.FaceLift = -3;
   Mould mould{figure.Manner, figure.Build(),
               use == EUse::Battle ? FighterGraph(figure.Manner, figure.Bones(), role.IsHero)
                                   : ShowGraph(figure.Manner, figure.Bones())};
@@ -99,7 +107,7 @@ Mould MakeMould(const Role& role, EUse use) {
   }
   mould.Chest = std::min(mould.Height / 2, 1.0f);
   const bool spits = figure.Manner.Attack == Figures::EAttack::Spit;
-  mould.Muzzle = {0, spits ? figure.Bones()[Figures::Head].Pivot.y : 1.15f, 0.9f};
+  mould.Muzzle = spits ? Vector3(0, figure.Bones()[Figures::Head].Pivot.y, 0.9f) : WeaponTip;
   return mould;
 }
 
@@ -121,8 +129,9 @@ CharacterView& AddCharacter(SceneObject& root, const Role& role, const Mould& mo
   root.SetName(std::string(EnumName(role.Type)));
   SceneObject& model = root.AddChild("Model");
   model.Add<MeshRenderer>(mould.Mesh).InkWidth = ink;
+  const float lead = root.Scene().Looks().Range(0.0f, LongestLead);
   return root.Add<CharacterView>(CharacterParts{
-      .Animator = model.Add<Animator>(mould.Graph),
+      .Animator = model.Add<Animator>(Figures::OutOfStep(*mould.Graph, lead)),
       .ShellSpawnPoint = AddAnchor(root, "ShellSpawnPoint", mould.Muzzle),
       .TakeDamageTransform = AddAnchor(root, "TakeDamageTransform", {0, mould.Chest, 0}),
       .DamageTextTransform = AddAnchor(root, "DamageTextTransform",
@@ -157,6 +166,12 @@ CharacterView& Fighter(SceneObject& root, const Role& role) {
   model.Add<BlobShadow>(mould.Manner.Gait == Figures::EGait::Crawler ? 0.9f : 0.72f).Bone = Figures::Body;
   if (!mould.Manner.IsRanged()) {
     model.Add<Figures::Lunge>(view, role.IsHero ? Figures::HeroTiming : Figures::EnemyTiming);
+  }
+  if (role.IsHero && !mould.Manner.IsRanged()) {
+    for (const EEffectsType cut : {EEffectsType::SwordSlashRed, EEffectsType::SwordSlashYellow}) {
+      view.EffectsParams[cut].HasOffset = true;
+      view.EffectsParams[cut].Offset = BladeReach;
+    }
   }
   if (mould.Manner.Size >= Figures::BossSize) {
     for (const EEffectsType effect : EnumValues<EEffectsType>()) {

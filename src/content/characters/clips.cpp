@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 #include <numbers>
 
 namespace Content::Figures {
 namespace {
 
 using enum EKeyEase;
+
+/// Seen from above, a figure that fell straight back would look as if it still stood.
+constexpr float FallAskew = 34;
 
 /// A sine that repeats every `period` seconds, `lag` periods late.
 float Wave(float seconds, float period, float lag = 0) {
@@ -23,23 +27,17 @@ Pose TurnBoth(const Pose& pose, EBone right, Vector3 degrees) {
 
 Pose EyesShut(const Pose& pose) { return pose.Scale(Eyes, {1, 0.06f, 1}); }
 
-/// Sets an arm, and turns the hand so that what it holds stands at the given angles to the body.
-Pose Holding(const Pose& pose, EBone arm, Vector3 shoulder, Vector3 held) {
-  const Vector3 wrist = EulerAngles(glm::conjugate(Euler(shoulder)) * Euler(held));
-  return WithArm(pose, arm, shoulder, wrist - 360.0f * glm::round(wrist / 360.0f));
-}
-
-Pose BipedStance(EAttack attack) {
-  const Pose standing = TurnBoth(Pose().Turn(Head, {-11, 0, 0}), LegR, {0, 8, 5});
+Pose BipedStance(const Manner& manner) {
+  const Pose standing = TurnBoth(Pose().Turn(Head, {-manner.FaceLift, 0, 0}), LegR, {0, 8, 5});
   const auto arms = [&](Vector3 right, Vector3 rightHeld, Vector3 left, Vector3 leftHeld) {
     return Holding(Holding(standing, ArmR, right, rightHeld), ArmL, left, leftHeld);
   };
   const Vector3 ready(-42, 0, 24), hanging(-10, 0, 20), clawing(-24, 0, 18);
-  switch (attack) {
+  switch (manner.Attack) {
     case EAttack::Slash: return arms(ready, {4, 0, -13}, {-48, 0, 16}, {-10, 16, 0});
     case EAttack::Cleave: return arms(ready, {-4, 18, -16}, hanging, hanging);
     case EAttack::Stab: return arms(ready, {8, 0, -20}, ready, {8, 0, -20}).Turn(Body, {4, 0, 0});
-    case EAttack::Bow: return arms(hanging, hanging, {-44, 0, 46}, {8, 72, -8});
+    case EAttack::Bow: return arms({-40, 0, 44}, {6, 62, -8}, hanging, hanging);
     case EAttack::Staff: return arms({-44, 0, 32}, {-2, 0, -10}, {-34, 0, 26}, {});
     default: return arms(clawing, {-38, 0, 14}, clawing, {-38, 0, 14}).Turn(Body, {6, 0, 0}).Turn(Head, {-10, 0, 0});
   }
@@ -48,8 +46,8 @@ Pose BipedStance(EAttack attack) {
 Pose FallenBiped() {
   const Pose sprawled = WithArm(WithArm(Pose(), ArmR, {0, 0, 55}, {0, 0, -66}), ArmL, {0, 0, 40}, {0, 0, -55});
   return EyesShut(TurnBoth(sprawled, LegR, {0, 20, 14}))
-      .Turn(Root, {-86, 0, 0})
-      .Move(Root, {0, 0.24f, 0.9f})
+      .Turn(Root, {-86, FallAskew, 0})
+      .Move(Root, Euler({0, FallAskew, 0}) * Vector3(0, 0.24f, 1.05f))
       .Turn(Head, {6, 24, 0})
       .Turn(Jaw, {15, 0, 0})
       .Turn(Tail, {-15, 0, 0})
@@ -72,17 +70,20 @@ Pose Fallen(const Manner& manner, const Skeleton& bones) {
     case EGait::Flyer:
       return TurnBoth(limp, WingR, {16, -8, -20})
           .Move(Body, {0, 0.34f - bodyHeight, 0})
-          .Turn(Body, {-74, 15, 0})
+          .Turn(Body, {-74, FallAskew, 0})
           .Scale(Body, {1, 1, 0.85f})
           .Turn(Tail, {60, 0, 0});
-    case EGait::Hopper: return limp.Scale(Body, {1.15f, 0.5f, 1.15f}).Turn(Head, {14, 0, 7});
+    case EGait::Hopper:
+      // What has a lid tips over with it hanging open; what has none melts.
+      if (bones[Head].Pivot.y == 0) return limp.Scale(Body, {1.25f, 0.36f, 1.25f});
+      return limp.Turn(Root, {0, 20, 90}).Move(Root, {0.55f, 0.58f, 0}).Turn(Head, {-24, 0, 0});
     case EGait::Stalk:
       return limp.Scale(Body, Stretch(-0.15f))
           .Scale(Root, {1, 0.7f, 1})
-          .Turn(Body, {-62, 0, 18})
-          .Turn(Neck, {-28, 0, -34})
-          .Turn(Head, {10, 50, 0})
-          .Turn(Tail, {62, 0, 0});
+          .Turn(Body, {10, 0, 52})
+          .Turn(Neck, {14, 0, 44})
+          .Turn(Head, {14, 0, 10})
+          .Turn(Tail, {-10, 0, -52});
   }
   return limp;
 }
@@ -96,9 +97,34 @@ Pose Flinching(const Manner& manner) {
       .Turn(Jaw, {20, 0, 0});
 }
 
-Pose ArmsRaised(const Manner& manner) {
-  const Pose stance = Stance(manner).Turn(Body, {-8, 0, 0}).Turn(Head, {-10, 0, 0}).Turn(Tail, {25, 0, 0});
-  return Holding(Holding(stance, ArmR, {-60, 0, 110}, {6, 0, -14}), ArmL, {-60, 0, 110}, {6, 30, -14});
+/// The weapon held aloft, with the whole body leaning under it.
+Pose Brandishing(const Manner& manner) {
+  const Pose leaning = Stance(manner)
+                           .Turn(Body, {-4, -14, 15})
+                           .Turn(Head, {-6, 22, -3})
+                           .Turn(LegR, {-10, 0, 12})
+                           .Turn(LegL, {14, 0, -6})
+                           .Turn(Tail, {26, 0, -22})
+                           .Move(ArmR, {0.04f, 0.08f, 0});
+  const Pose guarded = Holding(leaning, ArmL, {-58, -8, 14}, {0, 10, 12});
+  switch (manner.Attack) {
+    case EAttack::Bow:
+      return BowDrawn(Holding(Holding(leaning, ArmL, {-115, -60, 0}, {}), ArmR, {-135, 62, 0}, {-38, 70, 0}));
+    case EAttack::Stab:
+      return Holding(Holding(leaning, ArmL, {30, 0, 28}, {-60, 0, -50}), ArmR, {-148, 70, 0}, {4, 14, -18});
+    default: return Holding(guarded, ArmR, {-142, 70, 0}, {6, 14, -24});
+  }
+}
+
+/// Coiled over the weapon, as if to gather its strength.
+Pose Gathering(const Manner& manner) {
+  const Pose coiled = Stance(manner)
+                          .Scale(Root, Stretch(-0.12f))
+                          .Turn(Body, {14, 26, -6})
+                          .Turn(Head, {4, -16, 0})
+                          .Turn(LegR, {16, 0, 8})
+                          .Turn(LegL, {-14, 0, -8});
+  return Holding(coiled, ArmR, {-16, 0, 36}, {22, 0, -42});
 }
 
 Pose Crouching(const Manner& manner) {
@@ -108,14 +134,31 @@ Pose Crouching(const Manner& manner) {
 }
 
 Pose Stance(const Manner& manner) {
-  if (manner.Gait == EGait::Biped) return BipedStance(manner.Attack);
-  // The battle is seen from above, so faces are lifted toward it.
-  return manner.Gait == EGait::Hopper ? Pose() : Pose().Turn(Head, {-12, 0, 0});
+  if (manner.Gait == EGait::Biped) return BipedStance(manner);
+  return manner.Gait == EGait::Hopper ? Pose() : Pose().Turn(Head, {-manner.FaceLift, 0, 0});
 }
 
 Pose WithArm(const Pose& pose, EBone arm, Vector3 shoulder, Vector3 wrist) {
   const Vector3 side = arm == ArmR ? Vector3(1) : Vector3(1, -1, -1);
   return pose.TurnTo(arm, shoulder * side).TurnTo(arm == ArmR ? HandR : HandL, wrist * side);
+}
+
+Pose Holding(const Pose& pose, EBone arm, Vector3 shoulder, Vector3 held) {
+  // Two sets of angles give the same turn; the smaller one blends without a twirl.
+  const auto nearest = [](Vector3 degrees) { return degrees - 360.0f * glm::round(degrees / 360.0f); };
+  const Vector3 wrist = nearest(EulerAngles(glm::conjugate(Euler(shoulder)) * Euler(held)));
+  const Vector3 twin = nearest(wrist * Vector3(-1, 1, 1) + 180.0f);
+  return WithArm(pose, arm, shoulder, glm::length(twin) < glm::length(wrist) ? twin : wrist);
+}
+
+Pose BowDrawn(const Pose& pose) {
+  constexpr float Bend = 30;
+  const Vector3 taut(1, 1 / std::cos(glm::radians(Bend)), 1);
+  return pose.Turn(StringTop, {Bend, 0, 0})
+      .Turn(StringFoot, {-Bend, 0, 0})
+      .Scale(StringTop, taut)
+      .Scale(StringFoot, taut)
+      .Scale(Nocked, Vector3(1 / StowedScale));
 }
 
 PoseCurve Alive(const Manner& manner, PoseCurve curve) {
@@ -199,27 +242,27 @@ PoseCurve DeathCurve(const Manner& manner, const Skeleton& bones) {
 }
 
 PoseCurve CastCurve(const Manner& manner) {
-  return Keyframes({{0, Stance(manner)}, {0.18f, Crouching(manner)}, {CastLength, ArmsRaised(manner), Decelerate}});
+  return Keyframes({{0, Stance(manner)}, {0.2f, Gathering(manner)}, {CastLength, Brandishing(manner), Decelerate}});
 }
 
 PoseCurve CastEndCurve(const Manner& manner) {
-  const Pose raised = ArmsRaised(manner);
+  const Pose raised = Brandishing(manner);
   return Keyframes(
-      {{0, raised}, {0.12f, raised.Move(Root, {0, 0.16f, 0}), Decelerate}, {CastEndLength, Stance(manner)}});
+      {{0, raised}, {0.16f, raised.Move(Root, {0, 0.2f, 0}), Decelerate}, {CastEndLength, Stance(manner)}});
 }
 
 PoseCurve StandUpCurve(const Manner& manner) {
   const Pose sitting = Stance(manner).Move(Root, {0, -0.42f, 0.3f}).Turn(LegR, {-85, 0, 0}).Turn(LegL, {-85, 0, 0});
   return Keyframes({{0, FallenBiped()},
                     {0.35f, sitting},
-                    {0.6f, ArmsRaised(manner).Move(Root, {0, 0.4f, 0}), Decelerate},
+                    {0.6f, Brandishing(manner).Move(Root, {0, 0.4f, 0}), Decelerate},
                     {0.8f, Crouching(manner), Accelerate},
                     {StandUpLength, Stance(manner)}});
 }
 
 PoseCurve CheerCurve(const Manner& manner) {
   const Vector3 round(0, 360, 0);
-  const Pose raised = ArmsRaised(manner);
+  const Pose raised = Brandishing(manner);
   return Keyframes({{0, Stance(manner)},
                     {0.18f, Crouching(manner)},
                     {0.44f, raised.Move(Root, {0, 0.45f, 0}).Turn(Root, round / 2.0f), Decelerate},

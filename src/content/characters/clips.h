@@ -17,7 +17,7 @@ inline constexpr AttackTiming HeroTiming{0.8f, 0.35f};
 inline constexpr AttackTiming EnemyTiming{1, 0.5f};
 /// The heroes' `DelayBeforeSkill`.
 inline constexpr float CastLength = 0.4f;
-inline constexpr float CastEndLength = 0.35f;
+inline constexpr float CastEndLength = 0.45f;
 inline constexpr float IdleLength = 4;
 inline constexpr float WalkLength = 0.5f;
 inline constexpr float FlinchLength = 0.35f;
@@ -31,6 +31,10 @@ inline constexpr int ComboCount = 3;
 Pose Stance(const Manner& manner);
 /// Sets an arm and the hand on it. The angles are those of a right arm; a left one mirrors them.
 Pose WithArm(const Pose& pose, EBone arm, Vector3 shoulder, Vector3 wrist);
+/// Sets an arm, and turns the hand so that what it holds stands at the given angles to the body.
+Pose Holding(const Pose& pose, EBone arm, Vector3 shoulder, Vector3 held);
+/// Pulls a bow's string back, with an arrow on it.
+Pose BowDrawn(const Pose& pose);
 /// Adds what never stops in a living figure: the beat of its wings.
 PoseCurve Alive(const Manner& manner, PoseCurve curve);
 

@@ -20,7 +20,7 @@ Figure::Figure(float detail) : MeshBuilder(detail), _bones(BoneCount) {
       {Tail, Body},
       {WingR, Body},
       {WingL, Body},
-
+      {Nocked, HandR},
   }};
   for (const auto& [bone, parent] : Parents) _bones[bone].Parent = parent;
   _frames.fill(Matrix(1));

@@ -9,7 +9,16 @@
 namespace Content::Figures {
 
 /// The one skeleton of all characters; each uses the bones it has parts for. A left bone follows its right twin.
-enum EBone { Root, Body, Neck, Head, Jaw, Eyes, ArmR, ArmL, HandR, HandL, LegR, LegL, Tail, WingR, WingL, BoneCount };
+// clang-format off
+enum EBone {
+  Root, Body, Neck, Head, Jaw, Eyes, ArmR, ArmL, HandR, HandL, LegR, LegL, Tail, WingR, WingL, Nocked, BoneCount
+};
+// clang-format on
+
+/// Whoever has a bow has no wings, and their bones bend the two halves of its string.
+inline constexpr EBone StringTop = WingR, StringFoot = WingL;
+/// A nocked arrow is modelled this small, inside the fist, and is brought to full size while the bow is drawn.
+inline constexpr float StowedScale = 0.01f;
 
 /// How a figure stands, travels and falls.
 enum class EGait { Biped, Crawler, Flyer, Hopper, Stalk };
@@ -23,6 +32,8 @@ struct Manner {
   EAttack Attack = EAttack::Slash;
   /// World units to one unit of the model.
   float Size = 1.2f;
+  /// Degrees by which the face is lifted toward a camera that looks down on it.
+  float FaceLift = 11;
 
   bool IsRanged() const { return Attack == EAttack::Bow || Attack == EAttack::Staff || Attack == EAttack::Spit; }
 };

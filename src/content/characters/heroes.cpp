@@ -16,7 +16,7 @@ void Archer(Figure& f) {
   Cape(f, russet, 0.62f);
   f.On(Body, [&] {
     f.Torus(russet, 0.2f, 0.075f, {{0, 0.58f, 0}});
-    f.Within({{0.1f, 0.3f, -0.44f}, {-8, 0, -32}}, [&] {
+    f.Within({{-0.08f, 0.26f, -0.44f}, {-8, 0, 36}}, [&] {
       f.Capsule(Leather, {0, -0.25f, 0}, {0, 0.26f, 0}, 0.1f, 0.13f);
       f.Torus(Gold, 0.125f, 0.03f, {{0, 0.28f, 0}});
       for (const float x : {-0.08f, 0.0f, 0.08f})
@@ -32,17 +32,17 @@ void Archer(Figure& f) {
     f.Mirrored([&] {
       f.Tube(hair, {{{0.3f, 0.22f, 0.18f}, 0.1f}, {{0.39f, 0.04f, 0.17f}, 0.07f}, {{0.37f, -0.16f, 0.19f}, 0.01f}});
     });
-    f.Tube(hair, {{{0, -0.05f, -0.36f}, 0.08f}, {{-0.08f, -0.16f, -0.52f}, 0.13f}, {{-0.2f, -0.46f, -0.54f}, 0.02f}});
-    f.Within({{0, 0.23f, -0.03f}, {-16, 0, -6}}, [&] {
+    f.Tube(hair, {{{0, -0.05f, -0.36f}, 0.08f}, {{0.06f, -0.14f, -0.5f}, 0.12f}, {{0.2f, -0.42f, -0.5f}, 0.02f}});
+    f.Within({{0, 0.24f, -0.02f}, {-12, 0, -6}}, [&] {
       f.Lathe(moss, {{0, -0.02f}, {0.4f, -0.02f}, {0.46f, 0.1f}, {0, 0.08f}}, {.Scale = {0.96f, 1, 1.14f}});
-      f.Tube(green, {{{0, 0, 0}, 0.37f},
-                     {{0, 0.22f, 0.03f}, 0.25f},
+      f.Tube(green, {{{0, 0.06f, 0}, 0.35f},
+                     {{0, 0.25f, 0.03f}, 0.24f},
                      {{0.08f, 0.46f, 0.08f}, 0.11f},
                      {{0.3f, 0.56f, 0.06f}, 0.02f}});
       f.Ellipsoid({0xff6a4a, 0xd8283a}, {0.1f, 0.34f, 0.05f}, {{-0.44f, 0.34f, 0}, {12, 0, 26}});
     });
   });
-  f.On(HandL, [&] {
+  f.On(HandR, [&] {
     for (const float side : {-1.0f, 1.0f}) {
       f.Tube(Wood, {{{0, 0, 0.03f}, 0.055f},
                     {{0, 0.32f * side, 0.05f}, 0.065f},
@@ -50,8 +50,18 @@ void Archer(Figure& f) {
                     {{0, 0.84f * side, -0.17f}, 0.025f}});
       f.Sphere(Gold, {0, 0.85f * side, -0.17f}, 0.05f);
       f.Cylinder(Gold, {0, 0.12f * side, 0.04f}, {0, 0.19f * side, 0.05f}, 0.075f);
+      const EBone half = side > 0 ? StringTop : StringFoot;
+      f.Fuse(half, HandR);
+      f.Joint(half, {{0, 0.72f * side, -0.23f}}, [&] {
+        f.Details([&] { f.Cylinder(linen, {}, {0, -0.72f * side, 0}, 0.018f); });
+      });
     }
-    f.Details([&] { f.Cylinder(linen, {0, -0.72f, -0.23f}, {0, 0.72f, -0.23f}, 0.014f); });
+    f.Joint(Nocked, {.Scale = Vector3(StowedScale)}, [&] {
+      f.Details([&] {
+        f.Cylinder(DarkLeather, {0, 0, -0.65f}, {0, 0, 0.4f}, 0.03f);
+        f.Cone(Steel, {0, 0, 0.36f}, {0, 0, 0.66f}, 0.1f);
+      });
+    });
   });
 }
 
@@ -119,15 +129,15 @@ void Mage(Figure& f) {
       f.Tube(beard, {{{0.03f, -0.16f, 0.38f}, 0.05f}, {{0.15f, -0.2f, 0.37f}, 0.065f}, {{0.3f, -0.15f, 0.33f}, 0.01f}});
     });
     f.Sphere(0xf7a583, {0, -0.09f, 0.39f}, 0.065f);
-    f.Within({{0, 0.24f, -0.04f}, {-18, 0, 5}}, [&] {
-      f.Lathe(robe, {{0, -0.02f}, {0.64f, -0.05f}, {0.63f, 0}, {0.36f, 0.06f}});
+    f.Within({{0, 0.25f, -0.02f}, {-14, 0, 5}}, [&] {
+      f.Lathe(robe, {{0, -0.02f}, {0.58f, -0.05f}, {0.57f, 0}, {0.36f, 0.06f}});
       f.Tube(robe, {{{0, 0.03f, 0}, 0.36f},
-                    {{0, 0.3f, 0}, 0.24f},
-                    {{-0.06f, 0.56f, -0.04f}, 0.13f},
-                    {{-0.3f, 0.66f, -0.08f}, 0.03f}});
+                    {{0, 0.3f, 0.03f}, 0.24f},
+                    {{-0.06f, 0.6f, 0.08f}, 0.13f},
+                    {{-0.3f, 0.72f, 0.1f}, 0.03f}});
       f.Cylinder({0xff8a3c, 0xe0522a}, {0, 0.04f, 0}, {0, 0.16f, 0}, 0.385f, 0.335f);
       Star(f, Gold, 5, 0.13f, {{0, 0.13f, 0.365f}, {-20, 0, 0}});
-      f.Sphere(Gold, {-0.33f, 0.65f, -0.08f}, 0.06f);
+      f.Sphere(Gold, {-0.33f, 0.71f, 0.1f}, 0.06f);
     });
   });
   f.On(HandR, [&] {
@@ -197,8 +207,8 @@ void Warlock(Figure& f) {
   Biped(f, {robe, night, skin, night, night}, {.Girth = 0.95f});
   Skirt(f, robe, fel, 0.46f);
   Belt(f, night, Ivory);
-  Cape(f, night, 0.98f);
-  f.On(Tail, [&] { Star(f, fel.Glowing(), 3, 0.17f, {{0, -0.56f, -0.07f}, {0, 0, 180}}); });
+  Cape(f, {0x3fae5a, 0x1c6a4c}, 0.9f);
+  f.On(Tail, [&] { Star(f, fel.Glowing(), 6, 0.17f, {{0, -0.58f, -0.07f}}); });
   f.On(Body, [&] { Gem(f, fel, {0, 0.38f, 0.28f}, 0.07f); });
   f.OnBoth(ArmR, [&] {
     Pauldron(f, night, Gold, 0.19f);
@@ -211,12 +221,13 @@ void Warlock(Figure& f) {
               {.Iris = 0x3fd23c, .Size = 0.095f, .Spread = 22, .Rise = -5, .Frown = 22, .Brows = 0x2a1848});
     Smile(f, HeadRadii, -32, 0.08f);
     Fringe(f, {0xffffff, 0xd8d4ee});
-    f.Tube(robe, {{{0, 0.2f, -0.2f}, 0.26f}, {{0, 0.22f, -0.52f}, 0.13f}, {{0, -0.08f, -0.68f}, 0.02f}});
+    f.Tube(robe, {{{0, 0.2f, -0.2f}, 0.26f}, {{0, 0.2f, -0.5f}, 0.13f}, {{-0.1f, 0, -0.62f}, 0.03f}});
+    f.Sphere(Gold, {-0.11f, -0.04f, -0.63f}, 0.06f);
     f.Mirrored([&] {
       f.Tube(horn, {{{0.25f, 0.34f, 0.05f}, 0.11f},
-                    {{0.44f, 0.54f, 0}, 0.095f},
-                    {{0.4f, 0.76f, -0.06f}, 0.06f},
-                    {{0.24f, 0.88f, -0.06f}, 0.01f}});
+                    {{0.48f, 0.52f, 0.06f}, 0.095f},
+                    {{0.46f, 0.74f, 0.1f}, 0.06f},
+                    {{0.3f, 0.88f, 0.14f}, 0.01f}});
     });
   });
   f.On(HandR, [&] {
@@ -231,7 +242,7 @@ void Warlock(Figure& f) {
 
 void Rogue(Figure& f) {
   f.Manner.Attack = EAttack::Stab;
-  const Finish teal{0x2fb5b0, 0x17697e}, night{0x4a5480, 0x2c3252}, scarf{0xffd23e, 0xf5901f}, hair{0xffffff, 0xa8b4d8};
+  const Finish teal{0x2fb5b0, 0x17697e}, night{0x4a5480, 0x2c3252}, scarf{0xffd23e, 0xf5901f}, hair{0xf4f6ff, 0x8492c4};
   Biped(f, {teal, FairSkin, night, night, Leather}, {.Girth = 0.9f, .Brawn = 0.95f});
   Skirt(f, teal, night, 0.1f);
   Belt(f, Leather, Steel);
@@ -252,11 +263,13 @@ void Rogue(Figure& f) {
     Hair(f, hair);
     RoundEyes(f, HeadRadii, {.Iris = 0xd98a1e, .Rise = -2, .Frown = 18, .Brows = 0x262a4a});
     f.Dome(scarf, HeadRadii + 0.04f, {{0, 0, 0.005f}, {172, 0, 0}}, 66);
-    f.Torus(teal, 0.36f, 0.05f, {{0, 0.17f, 0}, {-12, 0, 0}, {1.1f, 1.1f, 1}});
+    f.Torus(teal, 0.385f, 0.055f, {{0, 0.11f, -0.02f}, {-20, 0, 0}, {1.1f, 1.3f, 1.02f}});
+    f.Mirrored([&] { f.Ellipsoid(teal, {0.065f, 0.16f, 0.035f}, {{0.1f, -0.13f, -0.46f}, {14, 0, 38}}); });
+    // The locks sweep up and forward, so that from behind they stand out against the road.
     for (const Vector2 lock :
-         {Vector2(0, 52), {50, 48}, {-50, 48}, {105, 40}, {-105, 40}, {180, 75}, {150, 30}, {-150, 30}}) {
+         {Vector2(0, 56), {52, 46}, {-52, 46}, {105, 36}, {-105, 36}, {180, 72}, {150, 38}, {-150, 38}}) {
       const Vector3 root = OnSurface(HeadRadii, lock.x, lock.y).At;
-      f.Cone(hair, root * 0.85f, root * 1.55f + Vector3(0.14f, 0.04f, -0.08f), 0.17f);
+      f.Cone(hair, root * 0.85f, root * Vector3(1.55f, 1.4f, 1) + Vector3(0.17f, 0.17f, 0.06f), 0.17f);
     }
   });
   f.OnBoth(HandR, [&] { f.Within({.Scale = Vector3(1.15f)}, [&] { Dagger(f, Steel, Gold); }); });

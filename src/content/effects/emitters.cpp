@@ -80,14 +80,14 @@ Emitter Twinkles(const Element& element, int count, float reach) {
 
 Emitter Billows(const Element& element, int count, float reach) {
   return {.Shape = Puff, .Count = count, .Life = {0.38f, 0.62f}, .Size = Around(reach * 0.55f), .Growth = 1.9f,
-          .From = element.Main, .To = element.Dark, .Angle = {-30, 30}, .Spin = {-60, 60}, .Radius = 0.1f,
-          .Speed = {reach * 2.5f, reach * 6}, .Drag = 6.5f, .Drift = {0, 0.8f, 0}};
+          .From = Mix(element.Light, element.Main, 0.6f), .To = element.Main, .Angle = {-30, 30}, .Spin = {-60, 60},
+          .Radius = 0.1f, .Speed = {reach * 2.5f, reach * 6}, .Drag = 6.5f, .Drift = {0, 0.8f, 0}};
 }
 
 Emitter Blaze(const Element& element, int count, float reach) {
   Emitter blaze = Billows(element, count, reach * 0.75f);
-  blaze.From = element.Light;
-  blaze.To = Mix(element.Light, element.Main, 0.6f);
+  blaze.From = Mix(element.Light, Color(), 0.55f);
+  blaze.To = element.Light;
   blaze.Life = {0.3f, 0.45f};
   return blaze;
 }
@@ -100,7 +100,7 @@ Emitter Smoke(int count, float reach) {
 
 Emitter Nova(EParticleShape shape, const Element& element, float reach) {
   return {.Shape = shape, .Count = 21, .Life = {0.5f, 0.7f}, .Size = {0.6f, 0.9f}, .Growth = 1.45f,
-          .From = element.Main, .To = Mix(element.Main, element.Dark, 0.7f), .Angle = {-14, 14}, .OnGround = true,
+          .From = Mix(element.Light, element.Main, 0.5f), .To = element.Main, .Angle = {-14, 14}, .OnGround = true,
           .Origin = {0, 0.45f, 0}, .Directions = Level, .Radius = 0.4f, .Speed = {reach * 4.3f, reach * 4.8f},
           .Drag = 5, .Lift = 0.4f};
 }

@@ -36,12 +36,16 @@ SharedMesh ArrowMesh() {
 SharedMesh MeteorMesh() {
   static const SharedMesh mesh = [] {
     MeshBuilder meteor;
-    meteor.Sphere(Finish(0xffb52e).Glowing(), {0, 0, 0}, 0.46f);
     meteor.SetFaceted(true);
     meteor.SetSides(5);
-    for (const Vector3 side : {Axis::Right, Axis::Up, Axis::Forward}) {
-      for (const float reach : {-0.29f, 0.29f}) meteor.Sphere(Finish(0x6b3a34, 0x3b2026), side * reach, 0.31f);
-    }
+    // One ragged stone, red-hot where it meets the air.
+    meteor.Within({{0, 0, 0.25f}, {90, 0, 0}, Vector3(1.25f)}, [&] {
+      meteor.Ellipsoid(Finish(0xe8601e, 0x3b2026).Glowing(0.3f), {0.5f, 0.56f, 0.46f});
+      for (int lump = 0; lump < 4; ++lump) {
+        const Vector3 place = Euler({0, 100.0f * lump, 0}) * Vector3(0.3f, 0.06f - 0.1f * lump, 0);
+        meteor.Sphere(Finish(0x9a4030, 0x3b2026), place, 0.3f - 0.03f * lump);
+      }
+    });
     return meteor.Build();
   }();
   return mesh;
@@ -67,7 +71,7 @@ ShellLook LookOf(EShellType type) {
     case EShellType::MagicMissileSoftBlue: return missile(Storm, Shape::Star, Shape::Star, 0.85f);
     case EShellType::Arrow: return {Steel, 0.16f, {}, ArrowMesh()};
     case EShellType::Meteor:
-      return {Fire, 1.3f, {Core(Shape::Glow, Fire, 2.8f), Wake(Shape::Puff, Fire, 1, 45)}, MeteorMesh()};
+      return {Fire, 1.3f, {Core(Shape::Glow, Fire, 2.8f), Wake(Shape::Flame, Fire, 1, 45)}, MeteorMesh()};
     case EShellType::None: break;
   }
   return {};

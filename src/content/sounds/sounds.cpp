@@ -10,7 +10,7 @@ namespace {
 
 using namespace Common::Sound;
 
-constexpr float MusicVolume = 0.2f;
+constexpr float MusicVolume = 0.15f;
 constexpr float MusicFadeSeconds = 1.2f;
 
 SoundSettings ListSounds(std::deque<AudioClip>& clips) {

@@ -22,6 +22,17 @@ std::vector<float> SamplesOf(const AudioClip& clip) {
   return samples;
 }
 
+/// Of the loudest tenth of a second.
+double Decibels(const std::vector<float>& samples) {
+  constexpr std::size_t Window = 4410;
+  double energy = 0, most = 0;
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    energy += samples[i] * samples[i] - (i < Window ? 0 : samples[i - Window] * samples[i - Window]);
+    most = std::max(most, energy);
+  }
+  return 10 * std::log10(most / Window);
+}
+
 void ExpectAudibleAndClean(const AudioClip& clip, const std::vector<float>& samples, int channels) {
   constexpr float MinusThreeDecibels = 0.708f;
   float peak = 0;
@@ -35,7 +46,7 @@ void ExpectAudibleAndClean(const AudioClip& clip, const std::vector<float>& samp
   EXPECT_NEAR(samples.size() / 44100.0 / channels, clip.Length, 0.001);
 }
 
-TEST(SoundFiles, EveryEffectIsAudibleAndNeitherClipsNorClicks) {
+TEST(SoundFiles, EveryEffectIsAboutAsLoudAsTheOthersAndNeitherClipsNorClicks) {
   const SoundSettings settings = Content::SoundTable();
   for (const ESound sound : EnumValues<ESound>()) {
     if (sound == ESound::None) continue;
@@ -45,6 +56,7 @@ TEST(SoundFiles, EveryEffectIsAudibleAndNeitherClipsNorClicks) {
       SCOPED_TRACE(clip->File);
       const std::vector<float> samples = SamplesOf(*clip);
       ExpectAudibleAndClean(*clip, samples, 1);
+      EXPECT_NEAR(Decibels(samples), -14, 2);
       EXPECT_NEAR(samples.front(), 0, 0.002);
       EXPECT_NEAR(samples.back(), 0, 0.002);
       EXPECT_GT(settings.GetClipVolume(*clip), 0.2f);
