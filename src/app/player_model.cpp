@@ -6,6 +6,7 @@
 #include "content/icons/item_icons.h"
 #include "content/icons/reward_icons.h"
 #include "content/icons/skill_icons.h"
+#include "hub/equipment/craft/craft_installer.h"
 #include "progression/character/character_installer.h"
 #include "progression/info/info_installer.h"
 #include "progression/inventory/inventory_installer.h"
@@ -26,6 +27,7 @@ void InstallPlayerModel(Container& root) {
   root.Install(Common::Character::CharacterInstaller{Content::CharacterViews(), Content::SkillIcons()});
   root.Install(Common::Skill::SkillInstaller{Content::SkillCellColors()});
   root.Install(Common::Inventory::InventoryStorageInstaller{});
+  root.Install(Meta::Craft::CraftBenchInstaller{});
   root.Install(Common::Info::InfoHandlersInstaller{});
   root.Install(Common::Task::TaskInstaller{});
   // The offer before the loot boxes: the hub's start-up shows what is waiting in this order.

@@ -98,6 +98,24 @@ TEST_F(CraftScreen, NothingIsLostByQuittingOrInTheBackground) {
   EXPECT_EQ(Spare().size(), 2u);
 }
 
+TEST_F(CraftScreen, WhatAKilledGameLeftOnTheBenchComesBackOnce) {
+  CraftOne();
+  KillAndOpenHub();
+  ASSERT_EQ(Spare().size(), 1u);
+  EXPECT_EQ(Spare()[0]->ItemData->Rarity, EItemRarity::Rare);
+  EXPECT_EQ(Amount(ECurrencyType::RareFragment), 7);
+
+  GoTo("Craft");
+  CraftOne();
+  Place(2);
+  ASSERT_TRUE(IsShown("Craft/FlyingItem"));
+  KillAndOpenHub();
+  KillAndOpenHub();
+  EXPECT_EQ(Spare().size(), 2u);
+  EXPECT_EQ(Amount(ECurrencyType::RareFragment), 2);
+  EXPECT_EQ(Amount(ECurrencyType::Soft), 20);
+}
+
 TEST_F(CraftScreen, WrecksAnItemIntoAFragmentOfItsRarity) {
   Give(EEquipSlot::Body, EItemRarity::Legendary);
   const ItemPtr kept = Give(EEquipSlot::Ring, EItemRarity::Epic);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "frame/currency/currency.h"
+#include "platform/core/preferences.h"
 #include "platform/core/texts.h"
 #include "platform/ui/text.h"
 #include "playtest/driver.h"
@@ -41,6 +43,16 @@ struct EquipmentFixture : testing::Test, Playtest::Driver {
   void OpenHub() {
     Start("MetaScene");
     Until([this] { return !IsChangingScene(); }, "the hub is open");
+  }
+
+  /// Starts again from the save as it stands now, as after a kill that left no time to put anything away.
+  void KillAndOpenHub() {
+    auto& store = dynamic_cast<MemoryPreferences&>(Store());
+    const auto saved = store.Values();
+    Quit();
+    for (const auto& [key, value] : std::map(store.Values())) store.DeleteKey(key);
+    for (const auto& [key, value] : saved) store.SetString(key, value);
+    OpenHub();
   }
 
   void GoTo(const std::string& screen) { Tap("Navigation/" + screen); }

@@ -12,8 +12,7 @@ namespace EquipmentTests {
 
 /// Taps about at random, and keeps its own books of what the player should own.
 struct RandomEquipmentSession : EquipmentFixture {
-  void OpenHubAndListen() {
-    OpenHub();
+  void Listen() {
     Listening += Get<Meta::Craft::ICraftController>().OnItemCraft.Subscribe([this](const ItemPtr& item) {
       for (const ECurrencyType used : Get<Meta::Craft::IFragmentStorage>().GetCraftFragments()) --Fragments[used];
       Items.insert(item->ItemData->ID);
@@ -48,7 +47,7 @@ struct RandomEquipmentSession : EquipmentFixture {
     return "Inventory/Equipment/" + Dice.Pick(SlotNames);
   }
 
-  /// Not on the craft screen, where fragments and an item may be on the anvil.
+  /// Not on the craft screen, where fragments and an item may be on the bench.
   void ExpectBooksToBalance() {
     std::multiset<int> owned;
     for (const ItemList& list : {Spare(), Worn()}) {
@@ -78,7 +77,8 @@ struct RandomEquipmentSession : EquipmentFixture {
 
 TEST_F(RandomEquipmentSession, NeverLosesOrDoublesAnItemOrAFragment) {
   constexpr int Steps = 2000;
-  OpenHubAndListen();
+  OpenHub();
+  Listen();
   SetAmount(ECurrencyType::Soft, 1000000);
   for (const EItemRarity rarity : EnumValues<EItemRarity>()) {
     const ECurrencyType fragment = Meta::Craft::GetFragmentByItemRarity(rarity);
@@ -91,7 +91,8 @@ TEST_F(RandomEquipmentSession, NeverLosesOrDoublesAnItemOrAFragment) {
     SCOPED_TRACE(step);
     const int roll = Dice.Range(0, 200);
     if (roll == 0) {
-      OpenHubAndListen();
+      step % 2 == 0 ? OpenHub() : KillAndOpenHub();
+      Listen();
     } else if (roll < 3) {
       Game().SetInBackground(true);
       Game().SetInBackground(false);

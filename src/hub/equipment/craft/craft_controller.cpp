@@ -9,7 +9,8 @@ namespace Meta::Craft::inline Controllers {
 using Common::Currency::ECurrencyType;
 
 CraftController::CraftController(CraftCanvasView& view, IFragmentStorage& slots, IFragmentFullHandler& counter,
-                                 CraftRecipe& recipe, Common::Item::IItemGeneratorController& generator,
+                                 CraftRecipe& recipe, CraftBenchStorage& bench,
+                                 Common::Item::IItemGeneratorController& generator,
                                  Common::Inventory::IInventoryStorage& inventory,
                                  Common::Currency::ICurrencyStorage& currencies,
                                  const Inventory::ItemCellWriter& writer, Common::Info::IItemInfoHandler& cards,
@@ -18,6 +19,7 @@ CraftController::CraftController(CraftCanvasView& view, IFragmentStorage& slots,
       _slots(slots),
       _counter(counter),
       _recipe(recipe),
+      _bench(bench),
       _generator(generator),
       _inventory(inventory),
       _currencies(currencies),
@@ -30,6 +32,7 @@ CraftController::CraftController(CraftCanvasView& view, IFragmentStorage& slots,
   _subscriptions += view.PathView.PathView.OnPathEnd.Subscribe([this] { StoreItem(); });
   _subscriptions += cards.OnItemInfoClose.Subscribe([this] { StartFlight(); });
   _subscriptions += counter.OnAllFragmentsAdded.Subscribe([this](bool) {
+    SaveBench();
     StartFlight();
     ShowState();
   });
@@ -40,7 +43,6 @@ CraftController::CraftController(CraftCanvasView& view, IFragmentStorage& slots,
 }
 
 void CraftController::OnApplicationPause(bool value) {
-  // A game in the background may be killed without another word.
   if (value) PutEverythingAway();
 }
 
@@ -63,6 +65,7 @@ void CraftController::CraftItem() {
   _slots.ClearFragments();
   _item = item;
   _currencies.SpendCurrency(ECurrencyType::Soft, price);
+  SaveBench();
   ShowState();
   _view.ItemView.AnimatePunch();
   _sound.PlayClip(Common::Sound::ESound::Craft_Item);
@@ -83,6 +86,7 @@ void CraftController::StoreItem() {
   _view.PathView.PathView.StopPath();
   _view.PathView.Object().SetActive(false);
   _inventory.AddItem(std::exchange(_item, nullptr));
+  SaveBench();
   ShowState();
 }
 
@@ -90,6 +94,8 @@ void CraftController::PutEverythingAway() {
   StoreItem();
   for (const auto& slot : _slots.Fragments()) slot->ReturnFragment();
 }
+
+void CraftController::SaveBench() { _bench.Keep({_slots.GetCraftFragments(), _item ? _item->ItemData : nullptr}); }
 
 void CraftController::ShowState() {
   const bool isPriced = _counter.IsFull();

@@ -4,6 +4,7 @@
 #include "frame/mediators/mediators.h"
 #include "frame/sound/sound.h"
 #include "hub/equipment/craft/craft.h"
+#include "hub/equipment/craft/craft_bench_storage.h"
 #include "hub/equipment/craft/craft_canvas_view.h"
 #include "hub/equipment/craft/craft_recipe.h"
 #include "hub/equipment/inventory/item_cell_writer.h"
@@ -16,17 +17,17 @@
 namespace Meta::Craft::inline Controllers {
 
 /// Prices the placed fragments and forges them into an item, which waits in the result cell and then flies into the
-/// inventory. Neither the fragments nor that item are in the save, so both are put away whenever the player leaves.
+/// inventory. Both the fragments and that item are put away whenever the player leaves.
 class CraftController final : public ICraftController,
                               public Common::Mediators::IInitialize,
                               public Common::Mediators::IPauseListener,
                               public IDisposable {
  public:
   CraftController(CraftCanvasView& view, IFragmentStorage& slots, IFragmentFullHandler& counter, CraftRecipe& recipe,
-                  Common::Item::IItemGeneratorController& generator, Common::Inventory::IInventoryStorage& inventory,
-                  Common::Currency::ICurrencyStorage& currencies, const Inventory::ItemCellWriter& writer,
-                  Common::Info::IItemInfoHandler& cards, UI::IUIMetaManager& windows,
-                  Common::Sound::ISoundController& sound);
+                  CraftBenchStorage& bench, Common::Item::IItemGeneratorController& generator,
+                  Common::Inventory::IInventoryStorage& inventory, Common::Currency::ICurrencyStorage& currencies,
+                  const Inventory::ItemCellWriter& writer, Common::Info::IItemInfoHandler& cards,
+                  UI::IUIMetaManager& windows, Common::Sound::ISoundController& sound);
 
   void Initialize() override { ShowState(); }
   void OnApplicationPause(bool value) override;
@@ -40,12 +41,14 @@ class CraftController final : public ICraftController,
   void StartFlight();
   void StoreItem();
   void PutEverythingAway();
+  void SaveBench();
   void ShowState();
 
   CraftCanvasView& _view;
   IFragmentStorage& _slots;
   const IFragmentFullHandler& _counter;
   CraftRecipe& _recipe;
+  CraftBenchStorage& _bench;
   Common::Item::IItemGeneratorController& _generator;
   Common::Inventory::IInventoryStorage& _inventory;
   Common::Currency::ICurrencyStorage& _currencies;

@@ -1,5 +1,6 @@
 #include "hub/equipment/craft/craft_installer.h"
 
+#include "hub/equipment/craft/craft_bench_storage.h"
 #include "hub/equipment/craft/craft_controller.h"
 #include "hub/equipment/craft/craft_inventory.h"
 #include "hub/equipment/craft/fragment_controllers.h"
@@ -7,6 +8,8 @@
 #include "platform/scene/scene.h"
 
 namespace Meta::Craft::inline Installers {
+
+void CraftBenchInstaller::Install(Container& container) const { container.Bind<CraftBenchStorage>(); }
 
 void CraftInstaller::Install(Container& container) const {
   BindFromTemplate(container, Window);

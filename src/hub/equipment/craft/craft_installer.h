@@ -5,6 +5,11 @@
 
 namespace Meta::Craft::inline Installers {
 
+/// For the root container, where all stores are loaded.
+struct CraftBenchInstaller {
+  void Install(Container& container) const;
+};
+
 struct CraftInstaller {
   Template<CraftCanvasView> Window;
 
