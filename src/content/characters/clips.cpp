@@ -265,7 +265,7 @@ PoseCurve CheerCurve(const Manner& manner) {
   const Pose raised = Brandishing(manner);
   return Keyframes({{0, Stance(manner)},
                     {0.18f, Crouching(manner)},
-                    {0.44f, raised.Move(Root, {0, 0.45f, 0}).Turn(Root, round / 2.0f), Decelerate},
+                    {0.44f, raised.Move(Root, {0, 0.22f, 0}).Turn(Root, round / 2.0f), Decelerate},
                     {0.68f, raised.Turn(Root, round).Scale(Root, Stretch(-0.1f)), Accelerate},
                     {0.95f, raised.Turn(Root, round)},
                     {CheerLength, Stance(manner).Turn(Root, round)}});

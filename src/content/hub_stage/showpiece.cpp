@@ -30,6 +30,7 @@ SharedMesh BuildPedestal() {
   return mesh.Build();
 }
 
+/// Fits the pedestal into the spot that is shown, facing the camera and turned as the root is.
 class Showpiece final : public Component {
  public:
   Showpiece(SceneObject& root, SceneObject& stand) : Component(root), _stand(stand) {

@@ -6,6 +6,7 @@ namespace Content::Kit {
 
 namespace {
 
+/// Springs an object up to its full size each time it is shown.
 class Entrance final : public Component {
  public:
   Entrance(SceneObject& object, float fromScale, float delay)

@@ -5,6 +5,7 @@
 namespace Content::Kit {
 namespace {
 
+/// Poses a decoration by the clock. As a layout it runs only while someone looks at it.
 class Ornament final : public Layout {
  public:
   Ornament(SceneObject& object, std::function<void(float)> pose) : Layout(object), _pose(std::move(pose)) {}

@@ -16,6 +16,7 @@ constexpr float SunkDrop = 4;
 /// Badges and shadows may stick out of a list entry by this many canvas units.
 constexpr float EntryOverhang = 48;
 
+/// Walks the canvases, placing each rectangle and filing it under its layer.
 class LayerCollector {
  public:
   explicit LayerCollector(const Screen& screen) : _screen(screen) {}
