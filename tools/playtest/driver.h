@@ -66,6 +66,7 @@ class Driver {
   /// The active objects that fit a path, those nearest the top first.
   std::vector<SceneObject*> FindAll(std::string_view path);
   SceneObject& Find(std::string_view path);
+  /// A path that is only a window's identifier means the window, and not the button that opens it.
   bool IsShown(std::string_view path);
   /// The texts in and under an object, without their tags, joined by blanks.
   std::string TextOf(std::string_view path);

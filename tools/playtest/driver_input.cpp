@@ -1,5 +1,8 @@
+#include "battle/ui/ui_enums.h"
+#include "hub/ui/ui_enums.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/collider.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "playtest/driver.h"
 
@@ -20,6 +23,10 @@ void CollectMatches(const SceneObject& parent, const std::vector<std::string_vie
     if (fits && isLast) matches.push_back({child, depth});
     CollectMatches(*child, names, fits && !isLast ? next + 1 : next, depth + 1, matches);
   }
+}
+
+bool NamesWindow(std::string_view path) {
+  return ParseEnum<Meta::UI::EUIMetaWindow>(path) || ParseEnum<Game::UI::EUIGameWindow>(path);
 }
 
 void CollectTexts(const SceneObject& object, std::string& texts) {
@@ -50,7 +57,9 @@ SceneObject& Driver::Find(std::string_view path) {
 
 bool Driver::IsShown(std::string_view path) {
   const std::vector<SceneObject*> objects = FindAll(path);
-  return std::any_of(objects.begin(), objects.end(), [this](SceneObject* object) {
+  return std::any_of(objects.begin(), objects.end(), [&](SceneObject* object) {
+    // The button that opens a window has its name too, but no canvas.
+    if (NamesWindow(path) && !object->Get<Canvas>()) return false;
     return !object->Get<RectTransform>() || Game().Pointer().VisibleRect(*object);
   });
 }
