@@ -1,3 +1,4 @@
+#include "content/kit/theme.h"
 #include "hub/hub_fixture.h"
 #include "progression/inventory/inventory.h"
 
@@ -13,7 +14,7 @@ TEST_F(HubMenu, TheTabsShowOneScreenAtATimeAndEveryPanelBlocksThem) {
     DoubleTap(Format("Navigation/{0}", chosen));
     EXPECT_EQ(CountLogged(Format("type : {0}\n", chosen)), 1);
     for (const EUIMetaWindow screen : screens) {
-      EXPECT_EQ(IsOpen(screen), screen == chosen);
+      EXPECT_EQ(IsShown(EnumName(screen)), screen == chosen);
       EXPECT_EQ(IsShown(Format("Navigation/{0}/Chosen", screen)), screen == chosen);
     }
   }
@@ -52,9 +53,16 @@ TEST_F(HubMenu, ABadgeStaysLitUntilItsScreenIsOpened) {
 
 TEST_F(HubMenu, TheSettingsAreKeptAndEveryTextFollowsTheLanguageAndFits) {
   Options.DeveloperTools = true;
+  Clock.Set(*ParseDateTime("2030-01-15T03:50:50"));
   OpenHub({{ECurrencyType::Energy, 2}, {ECurrencyType::Soft, 9999999}});
   TapAll({"MainMenu/Settings", "Settings/Music/SwitchButton", "Settings/Russian", "Settings/CloseButton"});
   EXPECT_NE(Store().GetString("SettingsDataStorage").find(R"("Music":false)"), std::string::npos);
+
+  // The task button's line is at its longest when it counts down.
+  Tap("MainMenu/Task");
+  Wait(1);
+  for (SceneObject* complete : FindAll("Task/CompleteButton")) TryTap(*complete);
+  Tap("Task/ClaimButton");
 
   using enum EUIMetaWindow;
   auto& windows = Get<Meta::UI::IUIMetaManager>();
@@ -66,6 +74,7 @@ TEST_F(HubMenu, TheSettingsAreKeptAndEveryTextFollowsTheLanguageAndFits) {
     const std::string shown = text->PlainText();
     EXPECT_EQ(shown.find_first_of("#aeiouAEIOU"), shown.npos) << shown;
     EXPECT_TRUE(text->Lines().Fits) << shown;
+    EXPECT_GE(text->Lines().FontSize, Content::Kit::SmallSize) << shown;
   }
 
   OpenHub();
@@ -89,8 +98,8 @@ TEST_F(HubMenu, OnlyADevelopersBuildHasThePanelThatChangesProgress) {
   EXPECT_EQ(Get<Common::Inventory::IInventoryStorage>().InventoryItems().size(), 1u);
 
   TapAll({"MainMenu/Debug", "Debug/RewardButton"});
-  EXPECT_TRUE(IsOpen(EUIMetaWindow::Reward));
-  EXPECT_FALSE(IsOpen(EUIMetaWindow::Debug));
+  EXPECT_TRUE(IsShown("Reward"));
+  EXPECT_FALSE(IsShown("Debug"));
 }
 
 }

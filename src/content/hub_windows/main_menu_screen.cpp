@@ -15,6 +15,9 @@ namespace {
 
 constexpr float SideButtonSide = 152;
 constexpr float SideButtonPitch = 204;
+/// The task button's countdown is wider than the button, and needs room between it and the screen's edge.
+constexpr float TaskLineOverhang = 36;
+constexpr float SideButtonInset = TaskLineOverhang + 12;
 
 Kit::Widget<Button> SideButton(SceneObject& stage, EUIMetaWindow window, Sprite icon, std::string key = "") {
   return Kit::IconButton(stage, EnumName(window), std::move(icon), Kit::Navy, std::move(key)).Size(SideButtonSide);
@@ -41,9 +44,9 @@ Meta::MainMenu::MainMenuCanvasView& MainMenuScreen(SceneObject& root) {
   const auto hero = Kit::Area(stage, "HeroSpot").Between({0, 0.24f}, {1, 0.83f}, {110, 0});
   hero.Object().Add<HeroSpot>();
 
-  const auto sides = Kit::Area(stage, "Shortcuts").Between({0, 0.24f}, {1, 0.8f}, {Kit::Margin, 0});
+  const auto sides = Kit::Area(stage, "Shortcuts").Between({0, 0.24f}, {1, 0.8f}, {SideButtonInset, 0});
   const auto tasks = SideButton(sides, Task, Kit::Icon("scroll-unfurled"_shape, Kit::GoldIcon)).TopLeft();
-  Text& taskLine = Kit::Label(tasks, "Label", "", Kit::SmallSize).BottomStrip(-18, 40, -26);
+  Text& taskLine = Kit::Label(tasks, "Label", "", Kit::SmallSize).BottomStrip(-18, 40, -TaskLineOverhang);
   const auto levels = SideButton(sides, LevelReward, Kit::Icon("present"_shape, Kit::BlueIcon), "UI/MENU_LEVELS")
                           .TopLeft(0, SideButtonPitch);
   const auto settings = SideButton(sides, Settings, Kit::Icon("cog"_shape), "UI/SETTINGS").TopRight();
