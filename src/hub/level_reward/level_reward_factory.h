@@ -7,6 +7,7 @@
 
 namespace Meta::LevelReward::inline Controllers {
 
+/// Holds the track's tiles by their level.
 class LevelRewardViewsStorage final : public ILevelRewardsViewsStorage {
  public:
   const OrderedMap<int, LevelRewardView*>& LevelRewardViews() const override { return _tiles; }

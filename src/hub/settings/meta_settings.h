@@ -12,6 +12,7 @@ struct MetaSettingsParts : Common::GameSettings::SettingsPanelParts {
   Button& EmptySpace;
 };
 
+/// The panel of the switches, the languages and the links.
 class MetaSettingsCanvasView final : public UI::MetaWindowView<MetaSettingsParts> {
  public:
   using MetaWindowView::MetaWindowView;
@@ -27,7 +28,7 @@ struct IMetaSettings : Interface {};
 
 inline namespace Controllers {
 
-/// The hub's settings panel.
+/// Works the hub's settings panel, and closes it.
 class MetaSettings final : public IMetaSettings, public Common::GameSettings::SettingsPanelController {
  public:
   MetaSettings(const MetaSettingsCanvasView& view, UI::IUIMetaManager& windows,

@@ -9,6 +9,7 @@
 
 namespace Meta::Task::inline Controllers {
 
+/// Holds one card for each task of the period.
 class MissionViewStorage final : public IMissionViewStorage {
  public:
   const OrderedMap<Common::Task::ETaskType, MissionView*>& MissionViews() const override { return _cards; }

@@ -8,6 +8,7 @@
 
 namespace Meta::Task::inline Controllers {
 
+/// Holds one tile for each kind of reward.
 class TaskRewardViewStorage final : public ITaskRewardViewStorage {
  public:
   void AddReward(Common::Reward::ERewardType type, Common::Item::ItemView& tile) override;
@@ -17,6 +18,7 @@ class TaskRewardViewStorage final : public ITaskRewardViewStorage {
   OrderedMap<Common::Reward::ERewardType, Common::Item::ItemView*> _tiles;
 };
 
+/// Carries a tap on a tile to the window, which names the reward.
 class PopupInfoHandler final : public ITaskPopupHandler {
  public:
   void ShowPopup(Common::Reward::ERewardType type) override { OnShowPopup.Raise(type); }
