@@ -17,7 +17,7 @@ TEST_F(FirstChapter, IsPlayedFromTheTitleScreenToTheLevelUpAndSurvivesARestart) 
   EXPECT_EQ(Amount(ECurrencyType::Hard), 15);
 
   Run("quit\nstart\nuntil shown MainMenu/Chapter");
-  EXPECT_FALSE(IsOpen(EUIMetaWindow::LevelNotify));
+  EXPECT_FALSE(IsShown("LevelNotify"));
   EXPECT_EQ(TextOf("MainMenu/Chapter"), "CHAPTER 2");
   EXPECT_EQ(TextOf("MainMenu/Exp"), "2");
   EXPECT_EQ(TextOf("MainMenu/Energy/Amount"), "7/10");

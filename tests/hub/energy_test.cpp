@@ -73,6 +73,7 @@ TEST_F(HubEnergy, OnlyAFinishedAdvertGivesEnergy) {
   using enum Plugins::RewardedAd::EShowResult;
   OpenHub({{ECurrencyType::Energy, 1}});
   Tap("MainMenu/Energy");
+  Wait(1);
   EXPECT_FALSE(TryTap("EnergyRecovery/AdEnergy"));
   for (const auto& [result, energy] : {std::pair{Skipped, 1}, {Failed, 1}, {Finished, 5}}) {
     Quit();
@@ -87,8 +88,8 @@ TEST_F(HubEnergy, WithTooFewGemsARefillLeadsToTheShopAlsoFromTheShop) {
   OpenHub({{ECurrencyType::Energy, 1}, {ECurrencyType::Hard, 24}});
   for (const char* from : {"MainMenu/Energy", "Shop/CurrencyBar/Energy"}) {
     TapAll({from, "EnergyRecovery/HardEnergy"});
-    EXPECT_TRUE(IsOpen(EUIMetaWindow::Shop));
-    EXPECT_FALSE(IsOpen(EUIMetaWindow::EnergyRecovery));
+    EXPECT_TRUE(IsShown("Shop"));
+    EXPECT_FALSE(IsShown("EnergyRecovery"));
   }
   EXPECT_EQ(Energy(), 1);
   EXPECT_EQ(TextOf("Shop/CurrencyBar/Hard"), "24");
@@ -98,7 +99,7 @@ TEST_F(HubEnergy, WhileNotInUseIsNeitherSoldNorCharged) {
   Options.ConfigOverrides[EConfigType::EnergyConfig] = EnergyRules(1, false);
   OpenHub({{ECurrencyType::Energy, 1}});
   Tap("MainMenu/Energy");
-  EXPECT_FALSE(IsOpen(EUIMetaWindow::EnergyRecovery));
+  EXPECT_FALSE(IsShown("EnergyRecovery"));
   Tap("MainMenu/StartGame");
   EXPECT_FALSE(IsShown("StartGame/EnergyButton"));
   Tap("StartGame/Classic");

@@ -56,13 +56,19 @@ struct HubFixture : testing::Test, TestBattle {
     for (const char* path : paths) Tap(path);
   }
 
-  /// Taps the same place twice in a row, whatever the first tap puts there.
-  void DoubleTap(std::string_view path) {
+  /// Where the middle of an object comes to rest.
+  Vector2 PlaceOf(std::string_view path) {
     Wait(0.5f);
-    const Vector2 point = ToPicture(RectTransform::Of(Find(path)).ScreenRect().Center());
+    return ToPicture(RectTransform::Of(Find(path)).ScreenRect().Center());
+  }
+
+  /// Taps the same place twice in a row, whatever the first tap puts there.
+  void DoubleTap(Vector2 point) {
     Tap(point);
+    Wait(0.15f);
     Tap(point);
   }
+  void DoubleTap(std::string_view path) { DoubleTap(PlaceOf(path)); }
 
   void Give(const Common::Reward::RewardTable& rewards) {
     Get<Meta::Reward::IMetaRewardController>().GiveReward(Common::Reward::MakeRewards(rewards), std::nullopt);
@@ -77,7 +83,6 @@ struct HubFixture : testing::Test, TestBattle {
     return "";
   }
 
-  bool IsOpen(EUIMetaWindow window) { return Get<Meta::UI::IUIMetaManager>().IsWindowShown(window); }
   int Amount(ECurrencyType currency) { return Currencies().GetCurrency(currency); }
   Common::Currency::ICurrencyStorage& Currencies() { return Get<Common::Currency::ICurrencyStorage>(); }
 };

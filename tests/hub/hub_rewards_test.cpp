@@ -1,4 +1,5 @@
 #include "hub/hub_fixture.h"
+#include "hub/review/store_review_controller.h"
 
 namespace HubTests {
 
@@ -10,14 +11,14 @@ struct HubRewards : HubFixture {
 TEST_F(HubRewards, EveryBoxThatWaitsAtStartUpOpensAfterTheLevelUp) {
   Store().SetString("LootBoxQueueStorage", "[1, 2, 1]");
   OpenHub({{ECurrencyType::Level, 2}});
-  EXPECT_FALSE(IsOpen(EUIMetaWindow::Reward));
+  EXPECT_FALSE(IsShown("Reward"));
   Tap("LevelNotify/ClaimRewards");
   for (const char* cells : {"100 2", "7", "100 2"}) {
     EXPECT_EQ(CellsOf("Reward"), cells);
     EXPECT_FALSE(TryTap("Navigation/Shop"));
     Tap("Reward/ClaimButton");
   }
-  EXPECT_FALSE(IsOpen(EUIMetaWindow::Reward));
+  EXPECT_FALSE(IsShown("Reward"));
   EXPECT_EQ(Amount(ECurrencyType::Soft), 200);
   EXPECT_EQ(Amount(ECurrencyType::Hard), 15 + 7);
 }
@@ -26,7 +27,7 @@ TEST_F(HubRewards, AListIsGrantedAtOnceAndWhatItBringsWaitsForItsClose) {
   OpenHub();
   Give({{ERewardType::LootBox, 2}, {ERewardType::Soft, 40}, {ERewardType::Exp, 26}});
   EXPECT_EQ(Amount(ECurrencyType::Soft), 40);
-  EXPECT_FALSE(IsOpen(EUIMetaWindow::LevelNotify));
+  EXPECT_FALSE(IsShown("LevelNotify"));
   Tap("Reward/Soft");
   EXPECT_EQ(TextOf("Reward/PopupView"), "Gold");
 
@@ -74,7 +75,7 @@ TEST_F(HubRewards, TheTrackPreviewsABoxUntilAClaimMarksEveryLevelBelowIt) {
     "4": {"RewardType": "Soft", "Count": 1}, "5": {"RewardType": "Soft", "Count": 2}})";
   OpenHub({{ECurrencyType::Level, 4}});
   TapAll({"LevelNotify/ClaimRewards", "MainMenu/LevelReward", "LevelReward/3"});
-  EXPECT_FALSE(IsOpen(EUIMetaWindow::LootBoxInfo));
+  EXPECT_FALSE(IsShown("LootBoxInfo"));
   EXPECT_EQ(TextOf("LevelReward/Title"), "Level rewards 3 / 4");
   EXPECT_EQ(FindAll("LevelReward/Check").size(), 3u);
   EXPECT_EQ(FindAll("LevelReward/Focus"), FindAll("LevelReward/5/Focus"));
@@ -92,6 +93,41 @@ TEST_F(HubRewards, AReviewIsAskedForOnceFromLevelFiveWhenNoPopupIsLeft) {
   EXPECT_EQ(Store().GetInt("Review"), 1);
   OpenHub();
   EXPECT_EQ(CountLogged("Store review: requested"), 1);
+}
+
+/// Answers only when the test does.
+struct SlowReviewService final : IReviewService {
+  void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> onDone) override { Requests.push_back(onDone); }
+  void LaunchReviewFlow(ReviewInfo, std::function<void(bool)> onDone) override { Launches.push_back(onDone); }
+
+  std::vector<std::function<void(std::optional<ReviewInfo>)>> Requests;
+  std::vector<std::function<void(bool)>> Launches;
+};
+
+TEST_F(HubRewards, AReviewThatFailsIsAskedForAgainButNeverTwiceAtOnce) {
+  OpenHub({{ECurrencyType::Level, 5}});
+  struct : Meta::UiQueue::IUiQueue {
+  } queue;
+  SlowReviewService service;
+  const Meta::Review::StoreReviewController review(Currencies(),
+                                                   Get<Common::RoutineManager::RoutineManagerController>(), queue,
+                                                   Get<Common::DataProviders::IReviewDataProvider>(), service, Store());
+
+  queue.OnCloseWindow.Raise(false);
+  queue.OnCloseWindow.Raise(false);
+  ASSERT_EQ(service.Requests.size(), 1u);
+  service.Requests.back()(std::nullopt);
+  Step();
+
+  for (const bool launches : {false, true}) {
+    queue.OnCloseWindow.Raise(false);
+    service.Requests.back()(ReviewInfo{});
+    Step();
+    ASSERT_FALSE(service.Launches.empty());
+    service.Launches.back()(launches);
+    Step();
+    EXPECT_EQ(Store().HasKey("Review"), launches);
+  }
 }
 
 }

@@ -31,7 +31,7 @@ TEST_F(StartPanel, ALockedCardDoesNothingAndAnUnpaidOneOffersItsRefill) {
   OpenHub({{ECurrencyType::Stage, 5}, {ECurrencyType::Energy, 2}, {ECurrencyType::Hard, 30}});
   TapAll({"MainMenu/StartGame", "StartGame/Adventure"});
   EXPECT_EQ(TextOf("StartGame/Adventure/Lock"), "Opens in chapter 6");
-  EXPECT_FALSE(IsOpen(EUIMetaWindow::EnergyRecovery));
+  EXPECT_FALSE(IsShown("EnergyRecovery"));
   EXPECT_EQ(Find("StartGame/Classic/Cost/Label").Get<Text>()->Value(), "<color=red>3</color>");
 
   TapAll({"StartGame/Classic", "EnergyRecovery/CloseButton"});
@@ -46,10 +46,24 @@ TEST_F(StartPanel, ALockedCardDoesNothingAndAnUnpaidOneOffersItsRefill) {
 
   Tap("TicketRecovery/BuyButton");
   EXPECT_EQ(Amount(ECurrencyType::Ticket), 5);
-  EXPECT_TRUE(IsOpen(EUIMetaWindow::Shop));
-  EXPECT_FALSE(IsOpen(EUIMetaWindow::StartGame));
+  EXPECT_TRUE(IsShown("Shop"));
+  EXPECT_FALSE(IsShown("StartGame"));
   Tap("Navigation/MainMenu");
-  EXPECT_TRUE(IsOpen(EUIMetaWindow::MainMenu));
+  EXPECT_TRUE(IsShown("MainMenu"));
+}
+
+TEST_F(StartPanel, ADoubleTapPaysForNothingInTheWindowThatItOpens) {
+  OpenHub({{ECurrencyType::Stage, 6}, {ECurrencyType::Energy, 5}, {ECurrencyType::Hard, 100}});
+  DoubleTap("MainMenu/StartGame");
+  EXPECT_EQ(Amount(ECurrencyType::Energy), 5);
+
+  Currencies().SetCurrency(ECurrencyType::Energy, 0);
+  Tap("StartGame/EnergyButton");
+  const Vector2 overTheLowestCard = PlaceOf("EnergyRecovery/HardEnergy");
+  Tap("EnergyRecovery/CloseButton");
+  DoubleTap(overTheLowestCard);
+  EXPECT_TRUE(IsShown("EnergyRecovery"));
+  EXPECT_EQ(Amount(ECurrencyType::Hard), 100);
 }
 
 TEST_F(StartPanel, TakesTheMenusPlaceAndGivesItBack) {

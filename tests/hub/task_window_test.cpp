@@ -33,7 +33,7 @@ TEST_F(DailyTasks, AreClaimedOnceWhenAllAreDoneAndComeBackWithTheNextPeriod) {
   EXPECT_EQ(TextOf("MainMenu/Task/Label"), "Reward");
   Tap("MainMenu/Task");
   DoubleTap("Task/ClaimButton");
-  while (IsOpen(EUIMetaWindow::Reward)) Tap("Reward/ClaimButton");
+  while (IsShown("Reward")) Tap("Reward/ClaimButton");
   EXPECT_EQ(Amount(ECurrencyType::Soft), 300);
   EXPECT_EQ(Amount(ECurrencyType::Hard), 7);
   EXPECT_FALSE(IsShown("Task/ClaimButton"));
@@ -72,7 +72,7 @@ TEST_F(DailyTasks, CraftingAndWreckingAreCountedAndReported) {
   EXPECT_EQ(TextOf("Task/CraftItem/TextProgress"), "1/1");
   EXPECT_EQ(TextOf("Task/DestroyItem/TextProgress"), "1/3");
   TapAll({"Task/DestroyItem/CompleteButton", "Task/ClaimButton"});
-  EXPECT_TRUE(IsOpen(EUIMetaWindow::Reward));
+  EXPECT_TRUE(IsShown("Reward"));
 }
 
 }

@@ -33,6 +33,7 @@ void RefillHint(SceneObject& body, std::string key, float y) {
 Meta::EnergyRecovery::EnergyRecoveryCanvasView& EnergyRefillWindow(SceneObject& root) {
   const auto placement = HubWindow(root, EUIMetaWindow::EnergyRecovery);
   const auto popup = Kit::Popup(root, {960, 964}, "Currencies/Energy");
+  Kit::GuardAgainstDoubleTap(root);
 
   const auto gauge = Kit::Area(popup.Body, "Gauge").TopStrip(0, 120, 60);
   const auto fill = Kit::Bar(gauge, "EnergyFill", Kit::Green).Fill({48, 22, 0, 22});
@@ -72,6 +73,7 @@ Meta::EnergyRecovery::EnergyRecoveryCanvasView& EnergyRefillWindow(SceneObject& 
 Meta::TicketRecovery::TicketRecoveryView& TicketRefillWindow(SceneObject& root) {
   const auto placement = HubWindow(root, EUIMetaWindow::TicketRecovery);
   const auto popup = Kit::Popup(root, {800, 908}, "Currencies/Ticket");
+  Kit::GuardAgainstDoubleTap(root);
 
   const auto held = Kit::Row(popup.Body, "Held").TopStrip(0, Kit::TapSize);
   Kit::Caption(held, "Label", "UI/TICKETS_HELD", Kit::ButtonSize);

@@ -48,6 +48,7 @@ Meta::StartGame::StartGameCanvasView& StartGameWindow(SceneObject& root) {
   const auto placement = HubWindow(root, Meta::UI::EUIMetaWindow::StartGame);
   const auto popup = Kit::Popup(root, {960, 1204}, "UI/PLAY_MODES");
   Kit::PopIn(popup.Panel);
+  Kit::GuardAgainstDoubleTap(root);
 
   const auto header = Kit::Row(popup.Body, "Header", 48).TopStrip(-8, Kit::TapSize);
   const auto energy = AmountPill(header, "EnergyButton", ECurrencyType::Energy).Size(440, Kit::TapSize);

@@ -1,5 +1,6 @@
 #include "content/kit/entrances.h"
 
+#include "content/kit/controls.h"
 #include "platform/core/numbers.h"
 
 namespace Content::Kit {
@@ -34,9 +35,31 @@ class Entrance final : public Component {
   Tween _tween;
 };
 
+/// Raises a shield over its window each time that is shown, and soon takes it away.
+class TapGuard final : public Component {
+ public:
+  TapGuard(SceneObject& object, SceneObject& shield) : Component(object), _shield(shield) {}
+
+ private:
+  static constexpr float Duration = 0.35f;
+
+  void OnEnable() override {
+    _tween.Kill();
+    _shield.SetActive(true);
+    _tween = TweenValue(Object(), 0, 1, Duration, [this](float progress) { _shield.SetActive(progress < 1); })
+                 .SetEase(EEase::Linear)
+                 .SetUnscaled();
+  }
+
+  SceneObject& _shield;
+  Tween _tween;
+};
+
 }
 
 void PopIn(SceneObject& object, float fromScale, float delay) { object.Add<Entrance>(fromScale, delay); }
+
+void GuardAgainstDoubleTap(SceneObject& window) { window.Add<TapGuard>(TapArea(window, "Shield").Object()); }
 
 Common::Motion::MotionPunchView& Punchable(SceneObject& object, float strength) {
   return object.Add<Common::Motion::MotionPunchView>(

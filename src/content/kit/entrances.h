@@ -8,6 +8,10 @@ namespace Content::Kit {
 /// Lets the object spring from a smaller scale to its own whenever it is shown, after `delay` seconds of real time.
 void PopIn(SceneObject& object, float fromScale = 0.85f, float delay = 0);
 
+/// Makes a window ignore taps for a moment whenever it is shown, so that the second half of a double tap cannot pay for
+/// what has just appeared under the finger. Call it after the window's panel has been made.
+void GuardAgainstDoubleTap(SceneObject& window);
+
 /// Gives the object a short pulse to play, by default the gentle one that suits a whole panel.
 Common::Motion::MotionPunchView& Punchable(SceneObject& object, float strength = 0.05f);
 
