@@ -30,6 +30,8 @@ std::vector<Common::Skill::SkillInfoView*> DescribedSkills(SceneObject& area) {
     const auto row = Kit::Card(list->Content().Object(), std::to_string(slot), Kit::Navy).Size(0, RowHeight);
     Common::Skill::SkillInfoView& skill = row.Object().Instantiate(SkillCell);
     Kit::Root(skill.Object(), "Skill").Size(120, 160).Left(24);
+    // The row already says all that the skill's card would.
+    skill.Button.SetInteractable(false);
     skill.SkillName =
         &*Kit::Label(row, "Name", "", 42).Fill({TextLeft, 10, 24, RowHeight - 64}).AlignLeft().Tint(Kit::TextGold);
     skill.Description =

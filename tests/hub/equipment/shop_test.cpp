@@ -24,7 +24,8 @@ struct ShopScreen : EquipmentFixture {
     GoTo("Shop");
   }
 
-  float ListPosition() { return Find("Shop/List").Get<ScrollRect>()->VerticalNormalizedPosition(); }
+  ScrollRect& List() { return *Find("Shop/List").Get<ScrollRect>(); }
+  float ListPosition() { return List().VerticalNormalizedPosition(); }
 };
 
 TEST_F(ShopScreen, SellsALootBoxForItsExactCost) {
@@ -93,6 +94,14 @@ TEST_F(ShopScreen, EveryGlideEndsAndOnlyOneToAnEndYieldsToATap) {
     Wait(1);
     EXPECT_NEAR(ListPosition(), position, 0.001f) << EnumName(section);
   }
+  List().SetVerticalNormalizedPosition(0.5f);
+  Wait(1);
+  EXPECT_NEAR(ListPosition(), 0.5f, 0.001f) << "a glide that is still running pulls the list back";
+
+  scroll.ScrollTo(EShopElement::Hard);
+  scroll.ScrollUp();
+  Wait(1);
+  EXPECT_EQ(ListPosition(), 1) << "the later of two opposite glides wins";
 
   scroll.ScrollDown();
   Wait(0.2f);
