@@ -18,7 +18,6 @@
 inline namespace Platform {
 namespace {
 
-constexpr int EdgeSamples = 4;
 /// Leaves room for the window's title bar.
 constexpr float ShareOfDisplay = 0.9f;
 constexpr int SmallestWindowHeight = 480;
@@ -26,10 +25,9 @@ constexpr int UsualWindowHeight = 960;
 
 int PortraitWidth(int height) { return static_cast<int>(height * Screen::CanvasWidth / Screen::ShortestCanvas); }
 
-/// Unless a driver was asked for by name, SDL ends its search at one whose windows nobody can see.
-bool HasFallenBackToNoDisplay() {
+bool HasNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return driver == "offscreen" || driver == "dummy";
 }
 
 }
@@ -38,7 +36,8 @@ Window::Window(const std::string& title) {
   // Through EGL, which reports a missing driver; through GLX the X library would end the process over it.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail();
-  if (HasFallenBackToNoDisplay()) {
+  // Unless a driver was asked for by name, SDL ends its search at one whose windows nobody can see.
+  if (HasNoDisplay() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
     SDL_SetError("there is no display");
     Fail();
   }
@@ -46,10 +45,7 @@ Window::Window(const std::string& title) {
   const int height = SDL_GetDisplayUsableBounds(0, &display) == 0
                          ? std::max(SmallestWindowHeight, static_cast<int>(display.h * ShareOfDisplay))
                          : UsualWindowHeight;
-  const auto open = [&](int samples) {
-    return Open(title, PortraitWidth(height), height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, samples);
-  };
-  if (!open(EdgeSamples) && !open(0)) Fail();
+  if (!Open(title, PortraitWidth(height), height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) Fail();
   SDL_SetWindowMinimumSize(_window, PortraitWidth(SmallestWindowHeight), SmallestWindowHeight);
   // Frames are paced by sleeping, whatever the display's rate.
   SDL_GL_SetSwapInterval(0);
@@ -62,9 +58,9 @@ Window::Window(int width, int height) {
 #endif
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !Open("", 1, 1, SDL_WINDOW_HIDDEN, 0)) Fail();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !Open("", 1, 1, SDL_WINDOW_HIDDEN)) Fail();
   glGenFramebuffers(1, &_framebuffer);
-  glGenRenderbuffers(2, _renderbuffers.data());
+  glGenRenderbuffers(1, &_renderbuffer);
   Resize(width, height);
 }
 
@@ -84,20 +80,16 @@ bool Window::IsMinimized() const { return SDL_GetWindowFlags(_window) & SDL_WIND
 void Window::Resize(int width, int height) {
   _pictureSize = {width, height};
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, EdgeSamples, format, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-  };
-  attach(_renderbuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-  attach(_renderbuffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  glBindRenderbuffer(GL_RENDERBUFFER, _renderbuffer);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _renderbuffer);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw std::runtime_error("Cannot draw a picture of " + std::to_string(width) + " x " + std::to_string(height));
   }
 }
 
 void Window::Present() {
-  if (_framebuffer) {
+  if (HasNoDisplay()) {
     glFinish();
   } else {
     SDL_GL_SwapWindow(_window);
@@ -106,21 +98,8 @@ void Window::Present() {
 
 void Window::SavePng(const std::string& path) const {
   const auto [width, height] = PixelSize();
-  // Samples cannot be read directly: they are first merged into a plain buffer.
-  GLuint merged = 0, colour = 0;
-  glGenFramebuffers(1, &merged);
-  glGenRenderbuffers(1, &colour);
-  glBindRenderbuffer(GL_RENDERBUFFER, colour);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, merged);
-  glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, merged);
   std::vector<std::uint8_t> pixels(std::size_t{4} * width * height);
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  glDeleteFramebuffers(1, &merged);
-  glDeleteRenderbuffers(1, &colour);
 
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
@@ -133,16 +112,13 @@ void Window::SavePng(const std::string& path) const {
   }
 }
 
-bool Window::Open(const std::string& title, int width, int height, unsigned flags, int samples) {
-  Close();
+bool Window::Open(const std::string& title, int width, int height, unsigned flags) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              flags | SDL_WINDOW_OPENGL);
   _context = _window ? SDL_GL_CreateContext(_window) : nullptr;

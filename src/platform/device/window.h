@@ -28,22 +28,22 @@ class Window {
 
   /// Gives a picture that is never shown another size.
   void Resize(int width, int height);
-  /// Shows what was drawn; in a picture that is never shown, waits until it is complete.
+  /// Shows what was drawn; where there is no display, waits until it is complete.
   void Present();
   /// Throws when the file cannot be written.
   void SavePng(const std::string& path) const;
 
  private:
-  bool Open(const std::string& title, int width, int height, unsigned flags, int samples);
+  bool Open(const std::string& title, int width, int height, unsigned flags);
   void Close();
   [[noreturn]] void Fail();
   std::array<int, 2> PixelSize() const;
 
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
-  /// The multisampled target of a picture that is never shown: a framebuffer with its colour and depth.
+  /// The target of a picture that is never shown.
   unsigned _framebuffer = 0;
-  std::array<unsigned, 2> _renderbuffers{};
+  unsigned _renderbuffer = 0;
   std::array<int, 2> _pictureSize{};
 };
 

@@ -15,8 +15,7 @@ MaskAtlas::MaskAtlas(const GameFiles& files, Action beforeReuse)
     : _shapes(files), _beforeReuse(std::move(beforeReuse)) {
   glGenTextures(1, &_texture);
   Bind();
-  const std::vector<std::uint32_t> blank(Size * Size);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size, Size, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size, Size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   }

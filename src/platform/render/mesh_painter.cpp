@@ -7,7 +7,6 @@
 #include "platform/render/mesh_shaders.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/contour.h"
-#include "platform/scene/scene.h"
 
 inline namespace Platform {
 namespace {
@@ -31,15 +30,11 @@ std::string JoinSources(std::initializer_list<std::string_view> parts) {
   return source;
 }
 
-/// Whether any of a box can be on screen, given the matrix that takes it to clip space.
-bool ReachesScreen(Vector3 min, Vector3 max, const Matrix& toClip) {
-  unsigned beyondAll = ~0u;
+void IncludeBox(ScreenBounds& bounds, Vector3 min, Vector3 max, const Matrix& toClip) {
   for (int corner = 0; corner < 8; ++corner) {
-    const Vector4 p =
-        toClip * Vector4(corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z, 1);
-    beyondAll &= (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3;
+    bounds.Include(toClip *
+                   Vector4(corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z, 1));
   }
-  return beyondAll == 0;
 }
 
 /// What is blended hides nothing behind it.
@@ -70,13 +65,28 @@ MeshPainter::MeshPainter()
       _shadowQuads(sizeof(ShadowCorner),
                    {{3, GL_FLOAT, offsetof(ShadowCorner, Position)}, {3, GL_FLOAT, offsetof(ShadowCorner, Corner)}}) {}
 
-void MeshPainter::Gather(const Scene& scene) {
+void MeshPainter::Rehearse() {
+  const auto speck = std::make_shared<const Mesh>(Mesh{{MeshVertex{}}, {0, 0, 0}});
+  const auto draw = [&](const GlProgram& program) {
+    program.Use();
+    UploadOf(speck).Geometry.Draw(0, speck->Indices.size());
+  };
+  SetUp({});
+  SetBlending(false);
+  for (const GlProgram* program : {&_rigid, &_jointed, &_hull}) draw(*program);
+  glDepthMask(GL_FALSE);
+  draw(_hull);
+  SetBlending(true);
+  for (const GlProgram* program : {&_rigid, &_jointed, &_shadow}) draw(*program);
+}
+
+void MeshPainter::Gather(const WorldObjects& world) {
   std::erase_if(_uploaded, [](const auto& entry) { return entry.second.Source.expired(); });
-  const std::vector<Lighting*> lights = scene.FindActive<Lighting>();
-  _light = lights.empty() ? Light() : *lights.back();
+  const std::vector<const Lighting*> lights = world.Find<Lighting>();
+  _light = lights.empty() ? Light() : Light(*lights.back());
 
   _models.clear();
-  for (const MeshRenderer* source : scene.FindActive<MeshRenderer>()) {
+  for (const MeshRenderer* source : world.Find<MeshRenderer>()) {
     if (!source->Mesh || source->Tint.A <= 0) continue;
     const SceneObject& object = source->Object();
     Model& model = _models.emplace_back(source, object.WorldMatrix(), std::nullopt, object.GetInParents<Contour>());
@@ -85,7 +95,7 @@ void MeshPainter::Gather(const Scene& scene) {
   }
 
   _shadows.clear();
-  for (const BlobShadow* shadow : scene.FindActive<BlobShadow>()) {
+  for (const BlobShadow* shadow : world.Find<BlobShadow>()) {
     const SceneObject& object = shadow->Object();
     Vector3 local(0);
     if (const Animator* animator = object.Get<Animator>(); animator && shadow->Bone < animator->Graph().Bones.size()) {
@@ -99,39 +109,42 @@ void MeshPainter::Gather(const Scene& scene) {
   }
 }
 
-int MeshPainter::Paint(const WorldView& view) {
-  std::vector<const Model*> shown;
+ScreenBounds MeshPainter::Select(const WorldView& view) {
+  ScreenBounds all;
+  _shown.clear();
   for (const Model& model : _models) {
     const Mesh& mesh = *model.Source->Mesh;
     if (!view.Holds(model.World * Vector4((mesh.Min + mesh.Max) / 2.0f, 1))) continue;
-    // A pose may reach far beyond the mesh at rest.
-    const float reach = model.Bones ? glm::distance(mesh.Min, mesh.Max) : 0;
-    if (ReachesScreen(mesh.Min - reach, mesh.Max + reach, view.ViewProjection * model.World)) shown.push_back(&model);
+    const ScreenBounds bounds = BoundsOf(model, view);
+    if (!bounds.ReachesScreen()) continue;
+    _shown.push_back(&model);
+    all.Include(bounds);
   }
-  if (shown.empty()) return 0;
-  std::stable_sort(shown.begin(), shown.end(), [&](const Model* a, const Model* b) {
+  std::stable_sort(_shown.begin(), _shown.end(), [&](const Model* a, const Model* b) {
     return view.DistanceTo(a->World[3]) > view.DistanceTo(b->World[3]);
   });
+  for (const Shadow& shadow : _shadows) {
+    const Vector3 reach(shadow.Radius, 0, shadow.Radius);
+    if (view.Holds(shadow.Centre)) IncludeBox(all, shadow.Centre - reach, shadow.Centre + reach, view.ViewProjection);
+  }
+  return all;
+}
 
+int MeshPainter::Paint(const WorldView& view) {
   _drawCalls = 0;
-  for (const GlProgram* program : {&_rigid, &_jointed, &_hull, &_shadow}) SetUp(*program, view);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glFrontFace(GL_CW);
+  SetUp(view);
   SetBlending(false);
-  for (const Model* model : shown) {
+  for (const Model* model : _shown) {
     if (!model->Highlight) PaintSolid(*model);
   }
 
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   SetBlending(true);
   PaintShadows(view);
   SetBlending(false);
 
   // A contour writes no depth, so the model drawn over it leaves only the line around its silhouette.
   const float screenSpan = 2 / glm::length(Vector3(glm::transpose(view.ViewProjection)[0]));
-  for (const Model* model : shown) {
+  for (const Model* model : _shown) {
     if (!model->Highlight) continue;
     const float pixel = screenSpan * (view.ViewProjection * model->World[3]).w / ContourScreenWidth;
     const float width = model->Highlight->OutlineWidth() * pixel / glm::length(Vector3(model->World[0]));
@@ -142,28 +155,44 @@ int MeshPainter::Paint(const WorldView& view) {
   }
 
   SetBlending(true);
-  for (const Model* model : shown) {
+  for (const Model* model : _shown) {
     const Mesh& mesh = *model->Source->Mesh;
     const std::size_t first = model->Source->Tint.A < 1 ? 0 : mesh.OpaqueIndexCount;
     PaintSurface(*model, first, mesh.Indices.size() - first);
   }
-  glDepthMask(GL_TRUE);
-  glDisable(GL_CULL_FACE);
   return _drawCalls;
 }
 
-void MeshPainter::SetUp(const GlProgram& program, const WorldView& view) const {
+ScreenBounds MeshPainter::BoundsOf(const Model& model, const WorldView& view) {
+  ScreenBounds bounds;
+  const Matrix toClip = view.ViewProjection * model.World;
+  const float ink = 2 * model.Source->InkWidth;
+  for (const auto& [bone, box] : UploadOf(model.Source->Mesh).BoneBoxes) {
+    IncludeBox(bounds, box.Min - ink, box.Max + ink, model.Bones ? toClip * (*model.Bones)[bone] : toClip);
+  }
+  const float contour = model.Highlight ? 2 * model.Highlight->OutlineWidth() / ContourScreenWidth : 0;
+  return {bounds.Min - contour, bounds.Max + contour};
+}
+
+void MeshPainter::SetUp(const WorldView& view) const {
   const Vector3 towardEye = -Vector3(glm::transpose(view.View)[2]);
   const Vector3 towardSun = Normalized(_light.TowardSun);
-  program.Use();
-  program.Set("viewProjection", view.ViewProjection);
-  program.Set("towardSun", towardSun);
-  program.Set("towardEye", towardEye);
-  program.Set("halfway", Normalized(towardSun + towardEye));
-  program.Set("sun", _light.Sun);
-  program.Set("sky", _light.Sky);
-  program.Set("ground", _light.Ground);
-  program.Set("rim", _light.Rim);
+  for (const GlProgram* program : {&_rigid, &_jointed, &_hull, &_shadow}) {
+    program->Use();
+    program->Set("viewProjection", view.ViewProjection);
+    program->Set("towardSun", towardSun);
+    program->Set("towardEye", towardEye);
+    program->Set("halfway", Normalized(towardSun + towardEye));
+    program->Set("sun", _light.Sun);
+    program->Set("sky", _light.Sky);
+    program->Set("ground", _light.Ground);
+    program->Set("rim", _light.Rim);
+  }
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void MeshPainter::PaintSolid(const Model& model) {
@@ -181,7 +210,7 @@ void MeshPainter::PaintSurface(const Model& model, std::size_t firstIndex, std::
   program.Set("tint", model.Source->Tint);
   program.Set("flash", model.Source->Flash);
   glCullFace(GL_BACK);
-  GeometryOf(model.Source->Mesh).Draw(firstIndex, indexCount);
+  UploadOf(model.Source->Mesh).Geometry.Draw(firstIndex, indexCount);
   ++_drawCalls;
 }
 
@@ -192,7 +221,7 @@ void MeshPainter::PaintHull(const Model& model, float width, Color colour, float
   _hull.Set("line", colour);
   _hull.Set("ownColour", ownColour);
   glCullFace(GL_FRONT);
-  GeometryOf(model.Source->Mesh).Draw(0, model.Source->Mesh->OutlinedIndexCount);
+  UploadOf(model.Source->Mesh).Geometry.Draw(0, model.Source->Mesh->OutlinedIndexCount);
   ++_drawCalls;
 }
 
@@ -215,20 +244,22 @@ void MeshPainter::PaintShadows(const WorldView& view) {
   ++_drawCalls;
 }
 
-const GlGeometry& MeshPainter::GeometryOf(const SharedMesh& mesh) {
-  Uploaded& uploaded = _uploaded[mesh.get()];
-  if (!uploaded.Geometry) {
-    uploaded.Source = mesh;
-    uploaded.Geometry = std::make_unique<GlGeometry>(
-        sizeof(MeshVertex),
-        std::initializer_list<GlAttribute>{{3, GL_FLOAT, offsetof(MeshVertex, Position)},
-                                           {3, GL_FLOAT, offsetof(MeshVertex, Normal)},
-                                           {4, GL_BYTE, offsetof(MeshVertex, Swell), true},
-                                           {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, Colour), true},
-                                           {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, Bone)}});
-    uploaded.Geometry->Upload(std::as_bytes(std::span(mesh->Vertices)), mesh->Indices, GL_STATIC_DRAW);
+const MeshPainter::Uploaded& MeshPainter::UploadOf(const SharedMesh& mesh) {
+  return _uploaded.try_emplace(mesh.get(), mesh).first->second;
+}
+
+MeshPainter::Uploaded::Uploaded(const SharedMesh& mesh)
+    : Source(mesh),
+      Geometry(sizeof(MeshVertex), {{3, GL_FLOAT, offsetof(MeshVertex, Position)},
+                                    {3, GL_FLOAT, offsetof(MeshVertex, Normal)},
+                                    {4, GL_BYTE, offsetof(MeshVertex, Swell), true},
+                                    {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, Colour), true},
+                                    {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, Bone)}}) {
+  Geometry.Upload(std::as_bytes(std::span(mesh->Vertices)), mesh->Indices, GL_STATIC_DRAW);
+  for (const MeshVertex& vertex : mesh->Vertices) {
+    Box& box = BoneBoxes.try_emplace(vertex.Bone, vertex.Position, vertex.Position).first->second;
+    box = {glm::min(box.Min, vertex.Position), glm::max(box.Max, vertex.Position)};
   }
-  return *uploaded.Geometry;
 }
 
 }

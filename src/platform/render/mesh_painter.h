@@ -20,9 +20,13 @@ class MeshPainter {
  public:
   MeshPainter();
 
+  /// Makes the driver compile each shader in each of its uses, and draws nothing.
+  void Rehearse();
   /// Notes what the scene shows in this frame.
-  void Gather(const Scene& scene);
-  /// Draws the part of it that is in the view, and returns the number of draw calls.
+  void Gather(const WorldObjects& world);
+  /// Picks the part of it that is in the view, and tells where that will show.
+  ScreenBounds Select(const WorldView& view);
+  /// Draws what was picked, and returns the number of draw calls.
   int Paint(const WorldView& view);
 
  private:
@@ -39,17 +43,26 @@ class MeshPainter {
     float Opacity;
   };
 
-  struct Uploaded {
-    std::weak_ptr<const Mesh> Source;
-    std::unique_ptr<GlGeometry> Geometry;
+  struct Box {
+    Vector3 Min, Max;
   };
 
-  void SetUp(const GlProgram& program, const WorldView& view) const;
+  struct Uploaded {
+    explicit Uploaded(const SharedMesh& mesh);
+
+    std::weak_ptr<const Mesh> Source;
+    GlGeometry Geometry;
+    /// Around the vertices of each bone, at rest.
+    std::map<int, Box> BoneBoxes;
+  };
+
+  ScreenBounds BoundsOf(const Model& model, const WorldView& view);
+  void SetUp(const WorldView& view) const;
   void PaintSolid(const Model& model);
   void PaintSurface(const Model& model, std::size_t firstIndex, std::size_t indexCount);
   void PaintHull(const Model& model, float width, Color colour, float ownColour);
   void PaintShadows(const WorldView& view);
-  const GlGeometry& GeometryOf(const SharedMesh& mesh);
+  const Uploaded& UploadOf(const SharedMesh& mesh);
 
   GlProgram _rigid;
   GlProgram _jointed;
@@ -59,6 +72,7 @@ class MeshPainter {
   std::map<const Mesh*, Uploaded> _uploaded;
   Light _light;
   std::vector<Model> _models;
+  std::vector<const Model*> _shown;
   std::vector<Shadow> _shadows;
   int _drawCalls = 0;
 };

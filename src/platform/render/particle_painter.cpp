@@ -6,7 +6,6 @@
 
 #include "platform/core/numbers.h"
 #include "platform/render/particle_atlas.h"
-#include "platform/scene/scene.h"
 #include "platform/scene/trail.h"
 
 inline namespace Platform {
@@ -62,7 +61,18 @@ ParticlePainter::ParticlePainter()
 
 ParticlePainter::~ParticlePainter() { glDeleteTextures(1, &_atlas); }
 
-int ParticlePainter::Paint(const Scene& scene, const WorldView& view) {
+void ParticlePainter::Rehearse() {
+  _corners.assign(1, {});
+  _indices.assign(3, 0);
+  Paint({});
+}
+
+void ParticlePainter::Gather(const WorldObjects& world) {
+  _trails = world.Find<TrailRenderer>();
+  _systems = world.Find<ParticleSystem>();
+}
+
+ScreenBounds ParticlePainter::Select(const WorldView& view) {
   const Matrix axes = glm::transpose(view.View);
   _cameraRight = axes[0];
   _cameraUp = axes[1];
@@ -70,31 +80,36 @@ int ParticlePainter::Paint(const Scene& scene, const WorldView& view) {
   _corners.clear();
   _indices.clear();
 
-  for (const TrailRenderer* trail : scene.FindActive<TrailRenderer>()) {
+  for (const TrailRenderer* trail : _trails) {
     if (view.Holds(trail->Object().Position())) AddTrail(*trail);
   }
-  std::vector<ParticleSystem*> systems = scene.FindActive<ParticleSystem>();
-  std::stable_sort(systems.begin(), systems.end(), [&view](const ParticleSystem* a, const ParticleSystem* b) {
+  std::stable_sort(_systems.begin(), _systems.end(), [&view](const ParticleSystem* a, const ParticleSystem* b) {
     return view.DistanceTo(a->Object().Position()) > view.DistanceTo(b->Object().Position());
   });
-  for (const ParticleSystem* system : systems) {
+  for (const ParticleSystem* system : _systems) {
     if (!view.Holds(system->Object().Position())) continue;
     _particles.clear();
     system->Collect(_particles);
     for (const Particle& particle : _particles) AddParticle(particle, system->Object());
   }
-  if (_indices.empty()) return 0;
 
+  ScreenBounds bounds;
+  for (const Corner& corner : _corners) bounds.Include(view.ViewProjection * Vector4(corner.Position, 1));
+  return bounds;
+}
+
+int ParticlePainter::Paint(const WorldView& view) {
+  if (_indices.empty()) return 0;
   _program.Use();
   _program.Set("viewProjection", view.ViewProjection);
   BindAtlas();
   glEnable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   _geometry.Upload(std::as_bytes(std::span(_corners)), _indices, GL_STREAM_DRAW);
   _geometry.Draw(0, _indices.size());
-  glDepthMask(GL_TRUE);
   return 1;
 }
 

@@ -8,7 +8,6 @@
 
 inline namespace Platform {
 
-class Scene;
 class TrailRenderer;
 
 /// Draws every trail and particle of a scene in one call, over the meshes and hidden by those in front of them.
@@ -18,8 +17,14 @@ class ParticlePainter {
   ParticlePainter(const ParticlePainter&) = delete;
   ~ParticlePainter();
 
-  /// Returns the number of draw calls.
-  int Paint(const Scene& scene, const WorldView& view);
+  /// Makes the driver compile the shader, and draws nothing.
+  void Rehearse();
+  /// Notes what the scene shows in this frame.
+  void Gather(const WorldObjects& world);
+  /// Picks the part of it that is in the view, and tells where that will show.
+  ScreenBounds Select(const WorldView& view);
+  /// Draws what was picked, and returns the number of draw calls.
+  int Paint(const WorldView& view);
 
  private:
   struct Corner {
@@ -37,6 +42,8 @@ class ParticlePainter {
   GlGeometry _geometry;
   GLuint _atlas = 0;
   Vector3 _cameraRight{0}, _cameraUp{0}, _cameraForward{0};
+  std::vector<const TrailRenderer*> _trails;
+  std::vector<const ParticleSystem*> _systems;
   std::vector<Particle> _particles;
   std::vector<Corner> _corners;
   std::vector<std::uint32_t> _indices;

@@ -6,7 +6,9 @@
 
 inline namespace Platform {
 
+class InterfacePainter;
 class Scene;
+class WorldPainter;
 
 /// Draws a scene through its main camera into the current GL context, and changes nothing in it.
 class Renderer {
@@ -20,11 +22,11 @@ class Renderer {
   int DrawCalls() const { return _drawCalls; }
 
  private:
-  struct Painters;
-
   void DrawWorld(Scene& scene, float nearest, float farthest);
 
-  std::unique_ptr<Painters> _painters;
+  std::unique_ptr<InterfacePainter> _interface;
+  std::unique_ptr<WorldPainter> _world;
+  bool _hasDrawn = false;
   int _drawCalls = 0;
 };
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/mesh_painter.h"
+#include "platform/render/particle_painter.h"
+#include "platform/render/smoothing_layer.h"
+
+inline namespace Platform {
+
+class Scene;
+
+/// Draws all of a scene that is not interface, in slabs of depth between which the canvases go.
+class WorldPainter {
+ public:
+  /// Uses every shader once, unseen: a driver finishes compiling one only then, which must not happen in a fight.
+  explicit WorldPainter(Rect viewport);
+
+  /// Notes what the scene shows in this frame.
+  void Gather(Scene& scene);
+  /// Draws the part of it that is in the view, and returns the number of draw calls.
+  int Paint(const WorldView& view, Rect viewport);
+
+ private:
+  void Rehearse(SmoothingLayer& layer, Rect viewport);
+
+  MeshPainter _meshes;
+  ParticlePainter _particles;
+  SmoothingLayer _sampledLayer{ESmoothing::Multisampling};
+  /// For a software driver, which can afford the samples for a model on show but not for a whole arena.
+  std::optional<SmoothingLayer> _filteredLayer;
+};
+
+}
