@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "playtest/bench/bench.h"
 #include "playtest/campaign.h"
 #include "playtest/driver.h"
 #include "playtest/reports.h"
@@ -87,6 +88,7 @@ std::string Execute(Driver& driver, Command& command) {
   if (name == "tree") return DescribeInterface(driver);
   if (name == "fighters") return DescribeFighters(driver);
   if (name == "campaign") return PlayCampaign(driver, ReadCampaignPlan(command));
+  if (name == "bench") return Bench(command.Rest());
   if (name == "get") {
     const std::string key = command.Word();
     return key + "=" + driver.Store().GetString(key) + "\n";

@@ -89,7 +89,9 @@ GameLoop& Driver::Game() {
 
 void Driver::Step() {
   Clock.Step();
+  BeforeStep.Raise();
   Game().RunFrame(1.0f / StepsPerSecond);
+  AfterStep.Raise();
   FailOnLoggedError();
 }
 

@@ -53,6 +53,8 @@ class Driver {
     return Game().Services().Resolve<T>();
   }
 
+  /// Around each frame of the game, whichever command runs it.
+  Event<> BeforeStep, AfterStep;
   void Step();
   void Wait(float seconds);
   void Until(const std::function<bool()>& isTrue, std::string_view what, float mostSeconds = 600);

@@ -95,6 +95,7 @@ void RunInWindow(GameLoop& game, Window& window, Renderer& renderer) {
   WindowEvents events(game, window);
   FrameClock::time_point lastFrame = FrameClock::now();
   FrameClock::time_point nextFrame = lastFrame;
+  bool isFirstFrame = true;
   while (!events.IsClosed()) {
     if (events.IsInBackground()) {
       events.WaitForOne();
@@ -106,6 +107,8 @@ void RunInWindow(GameLoop& game, Window& window, Renderer& renderer) {
     game.RunFrame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count());
     Guarded([&] { renderer.Draw(game.Scene()); });
     window.Present();
+    // The benchmark times the launch by this line.
+    if (std::exchange(isFirstFrame, false)) Log::Info("The first frame is shown");
 
     // A late frame is not made up for by hurrying the next ones.
     nextFrame = std::max(nextFrame + FrameLength, FrameClock::now());
