@@ -11,7 +11,7 @@
 namespace EquipmentTests {
 
 /// Taps about at random, and keeps its own books of what the player should own.
-struct RandomEquipmentSession : EquipmentFixture {
+struct RandomEquipmentPlay : EquipmentFixture {
   void Listen() {
     Listening += Get<Meta::Craft::ICraftController>().OnItemCraft.Subscribe([this](const ItemPtr& item) {
       for (const ECurrencyType used : Get<Meta::Craft::IFragmentStorage>().GetCraftFragments()) --Fragments[used];
@@ -75,7 +75,7 @@ struct RandomEquipmentSession : EquipmentFixture {
   Subscriptions Listening;
 };
 
-TEST_F(RandomEquipmentSession, NeverLosesOrDoublesAnItemOrAFragment) {
+TEST_F(RandomEquipmentPlay, NeverLosesOrDoublesAnItemOrAFragment) {
   constexpr int Steps = 2000;
   OpenHub();
   Listen();
