@@ -41,8 +41,8 @@ PlatformMovementView& LayRoad(SceneObject& root, EAreaType type, Vector3 start, 
   for (int index = 0; index < pieceCount; ++index) {
     SceneObject& piece = root.AddChild("Piece");
     piece.SetLocalPosition(start + Axis::Forward * (FloorPieceLength * static_cast<float>(index)));
-    for (const SharedMesh& lane : ArenaLookOf(type).Pieces[index % FloorVariants]) {
-      piece.AddChild("Lane").Add<MeshRenderer>(lane);
+    for (const SharedMesh& tile : ArenaLookOf(type).Pieces[index % FloorVariants]) {
+      piece.AddChild("Tile").Add<MeshRenderer>(tile);
     }
     const PlatformParts ends{piece.AddChild("Start"), piece.AddChild("End")};
     ends.EndPosition.SetLocalPosition(Axis::Forward * FloorPieceLength);

@@ -13,11 +13,13 @@ constexpr float TerraceHeight = 0.85f, WaterLevel = -0.4f;
 constexpr float FloorHalfWidth = 10.5f;
 constexpr int FloorRows = 48;
 
-using FloorBuilder = std::array<MeshBuilder, FloorLanes>;
+using FloorBuilder = std::vector<MeshBuilder>;
 
-MeshBuilder& LaneAt(FloorBuilder& floor, float x) {
+MeshBuilder& TileAt(FloorBuilder& floor, float x, float z) {
   constexpr float RoadHalfWidth = 2.6f;
-  return floor[x < -RoadHalfWidth ? 0 : x < RoadHalfWidth ? 1 : 2];
+  const int lane = x < -RoadHalfWidth ? 0 : x < RoadHalfWidth ? 1 : 2;
+  const int stretch = std::clamp(static_cast<int>(z / FloorPieceLength * FloorStretches), 0, FloorStretches - 1);
+  return floor[stretch * FloorLanes + lane];
 }
 
 /// A line along the road, where one band of the ground meets the next.
@@ -87,16 +89,16 @@ void AddGround(FloorBuilder& floor, const Landscape& land, int variant) {
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const GroundLine &left = lines[i - 1], &right = lines[i];
     const int leftStep = RowsPerPoint(left), rightStep = RowsPerPoint(right);
-    MeshBuilder& lane = LaneAt(floor, (left.X + right.X) / 2);
     for (int leftRow = 0, rightRow = 0; leftRow < FloorRows || rightRow < FloorRows;) {
       const Vector3 a = PointOnLine(left, leftRow, variant), b = PointOnLine(right, rightRow, variant);
+      MeshBuilder& tile = TileAt(floor, (left.X + right.X) / 2, std::max(a.z, b.z));
       // The line whose next stretch has its middle further back moves on.
       if (2 * leftRow + leftStep <= 2 * rightRow + rightStep) {
         leftRow += leftStep;
-        lane.Triangle({a, PointOnLine(left, leftRow, variant), b}, {left.Right, left.Right, right.Left});
+        tile.Triangle({a, PointOnLine(left, leftRow, variant), b}, {left.Right, left.Right, right.Left});
       } else {
         rightRow += rightStep;
-        lane.Triangle({a, PointOnLine(right, rightRow, variant), b}, {left.Right, right.Left, right.Left});
+        tile.Triangle({a, PointOnLine(right, rightRow, variant), b}, {left.Right, right.Left, right.Left});
       }
     }
   }
@@ -146,7 +148,7 @@ void Strew(FloorBuilder& floor, const Landscape& land, int variant) {
         if (std::any_of(taken.begin(), taken.end(), crowds)) continue;
         taken.emplace_back(place, radius);
         const float yaw = ornament.IsMade ? random.Range(-8.0f, 8.0f) : random.Range(0.0f, 360.0f);
-        AddOrnament(LaneAt(floor, place.x), land, ornament, {place, {0, yaw, 0}, Vector3(scale)});
+        AddOrnament(TileAt(floor, place.x, place.z), land, ornament, {place, {0, yaw, 0}, Vector3(scale)});
         break;
       }
     }
@@ -156,10 +158,12 @@ void Strew(FloorBuilder& floor, const Landscape& land, int variant) {
 }
 
 FloorMeshes FloorPiece(const Landscape& landscape, int variant) {
-  FloorBuilder floor{MeshBuilder(), MeshBuilder(), MeshBuilder()};
+  FloorMeshes tiles;
+  FloorBuilder floor(tiles.size());
   Strew(floor, landscape, variant);
   AddGround(floor, landscape, variant);
-  return {floor[0].Build(), floor[1].Build(), floor[2].Build()};
+  for (std::size_t tile = 0; tile < tiles.size(); ++tile) tiles[tile] = floor[tile].Build();
+  return tiles;
 }
 
 SharedMesh PortalCourt(const Landscape& landscape) {

@@ -39,9 +39,9 @@ Landscape Desert();
 Landscape Snowfield();
 
 inline constexpr float FloorPieceLength = 12;
-/// The road and each of its sides. They cross the screen at different places, so each is left out when out of sight.
-inline constexpr int FloorLanes = 3;
-using FloorMeshes = std::array<SharedMesh, FloorLanes>;
+/// A piece is cut into the road and its two sides, and those into stretches, so that little is drawn out of sight.
+inline constexpr int FloorLanes = 3, FloorStretches = 3;
+using FloorMeshes = std::array<SharedMesh, FloorLanes * FloorStretches>;
 
 /// A piece of floor from z 0 to its length. Whatever their variants, any two join without a seam.
 FloorMeshes FloorPiece(const Landscape& landscape, int variant);

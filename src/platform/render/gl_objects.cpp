@@ -1,5 +1,7 @@
 #include "platform/render/gl_objects.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +23,12 @@ void AttachShader(GLuint program, GLenum stage, std::string_view body) {
   if (!compiled) throw std::runtime_error(std::string("A shader does not compile: ") + message);
 }
 
+}
+
+bool IsSoftwareDriver() {
+  const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                             [=](const char* name) { return driver.find(name) != driver.npos; });
 }
 
 GlProgram::GlProgram(std::string_view vertexSource, std::string_view fragmentSource) : _id(glCreateProgram()) {

@@ -13,6 +13,9 @@
 
 inline namespace Platform {
 
+/// Whether the processor does the drawing, for want of a graphics card.
+bool IsSoftwareDriver();
+
 class GlProgram {
  public:
   /// The sources go without their version and precision lines. Throws with the compiler's message.

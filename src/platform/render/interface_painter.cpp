@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <numbers>
+#include <optional>
 
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -65,9 +66,34 @@ float GradientAt(const BoxArt& box, Vector2 point) {
   return t * t * (3 - 2 * t);
 }
 
+/// The part of the screen between the rounded corners of an upright box that nothing shows through.
+std::optional<Rect> SolidPart(const PlacedRect& placed) {
+  const auto* image = dynamic_cast<const Image*>(placed.Transform->Attached.Graphic);
+  if (!image || !image->Enabled() || !image->Sprite() || image->FillAmount() < 1) return std::nullopt;
+  const auto* box = std::get_if<BoxArt>(&image->Sprite()->Art);
+  if (!box || placed.ToScreen.X.y != 0 || 2 * box->Radius >= placed.Local.Height) return std::nullopt;
+  const float alpha = std::min({placed.Alpha, image->Color().A, box->Fill.From.A, box->Fill.To.A, box->OutlineColor.A});
+  if (alpha < 1) return std::nullopt;
+  const Rect straight = RectAround(placed.Local.Center(), placed.Local.Size() - Vector2(0, 2 * box->Radius));
+  return Intersection(placed.ToScreen.Bounds(straight), placed.Clip);
+}
+
 }
 
 InterfacePainter::InterfacePainter(const GameFiles& files) : _atlas(files, [this] { Flush(); }) {}
+
+float InterfacePainter::CoveredHeight(std::span<const CanvasLayer> layers, const Screen& screen) {
+  // A box is snapped to whole pixels.
+  constexpr float Slack = 0.4f;
+  float height = 0;
+  for (const CanvasLayer& layer : layers) {
+    for (const PlacedRect& placed : layer.Rects) {
+      const std::optional<Rect> solid = SolidPart(placed);
+      if (solid && solid->Y < Slack && solid->Width > screen.Width() - Slack) height = std::max(height, solid->Max().y);
+    }
+  }
+  return height;
+}
 
 int InterfacePainter::Paint(std::span<const CanvasLayer> layers, const Screen& screen) {
   _screen = &screen;

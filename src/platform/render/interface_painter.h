@@ -16,6 +16,9 @@ class InterfacePainter {
  public:
   explicit InterfacePainter(const GameFiles& files);
 
+  /// How far up from the foot of the screen, in pixels, a panel of these layers hides all that is behind it.
+  static float CoveredHeight(std::span<const CanvasLayer> layers, const Screen& screen);
+
   /// Returns the number of draw calls.
   int Paint(std::span<const CanvasLayer> layers, const Screen& screen);
 

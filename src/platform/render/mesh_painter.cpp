@@ -116,7 +116,7 @@ ScreenBounds MeshPainter::Select(const WorldView& view) {
     const Mesh& mesh = *model.Source->Mesh;
     if (!view.Holds(model.World * Vector4((mesh.Min + mesh.Max) / 2.0f, 1))) continue;
     const ScreenBounds bounds = BoundsOf(model, view);
-    if (!bounds.ReachesScreen()) continue;
+    if (!view.Shows(bounds)) continue;
     _shown.push_back(&model);
     all.Include(bounds);
   }

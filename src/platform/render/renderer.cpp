@@ -52,17 +52,19 @@ void Renderer::Draw(Scene& scene) {
     const float distance = run->Distance;
     const auto next = std::find_if(run, layers.end(), [=](const auto& layer) { return layer.Distance != distance; });
     const float plane = distance > 0 ? distance : -BeyondEverything;
-    DrawWorld(scene, plane, std::exchange(drawnFrom, plane));
+    DrawWorld(scene, plane, std::exchange(drawnFrom, plane),
+              InterfacePainter::CoveredHeight({run, layers.end()}, scene.Screen()));
     _drawCalls += _interface->Paint({run, next}, scene.Screen());
     run = next;
   }
-  if (drawnFrom > -BeyondEverything) DrawWorld(scene, -BeyondEverything, drawnFrom);
+  if (drawnFrom > -BeyondEverything) DrawWorld(scene, -BeyondEverything, drawnFrom, 0);
 }
 
-void Renderer::DrawWorld(Scene& scene, float nearest, float farthest) {
+void Renderer::DrawWorld(Scene& scene, float nearest, float farthest, float coveredHeight) {
   const Camera* camera = scene.MainCamera();
   if (!camera) return;
-  const WorldView view{camera->ViewMatrix(), camera->ProjectionMatrix() * camera->ViewMatrix(), nearest, farthest};
+  const WorldView view{camera->ViewMatrix(), camera->ProjectionMatrix() * camera->ViewMatrix(), nearest, farthest,
+                       2 * coveredHeight / scene.Screen().Height() - 1};
   _drawCalls += _world->Paint(view, scene.Screen().Viewport());
 }
 

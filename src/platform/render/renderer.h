@@ -22,7 +22,7 @@ class Renderer {
   int DrawCalls() const { return _drawCalls; }
 
  private:
-  void DrawWorld(Scene& scene, float nearest, float farthest);
+  void DrawWorld(Scene& scene, float nearest, float farthest, float coveredHeight);
 
   std::unique_ptr<InterfacePainter> _interface;
   std::unique_ptr<WorldPainter> _world;

@@ -20,13 +20,13 @@ class SmoothingLayer {
   SmoothingLayer(const SmoothingLayer&) = delete;
   ~SmoothingLayer();
 
-  /// From now on, drawing goes to the emptied layer in place of that part of the window.
-  void Begin(Rect viewport);
-  /// Lays the part that was drawn on over the window, in one draw call.
-  void End(const ScreenBounds& drawn);
+  /// From now on, what is drawn within those bounds of the viewport goes to the emptied layer.
+  void Begin(Rect viewport, const ScreenBounds& bounds);
+  /// Lays the layer over the window, in one draw call.
+  void End();
 
  private:
-  void Resize(int width, int height);
+  void Allocate(glm::ivec2 size);
 
   bool _isMultisampled;
   GlProgram _program;
@@ -35,8 +35,11 @@ class SmoothingLayer {
   GLuint _texture = 0, _textureFramebuffer = 0;
   GLuint _samples = 0, _samplesFramebuffer = 0;
   GLuint _depth = 0;
-  int _width = 0, _height = 0;
+  /// It grows to the largest area so far, whose lower left part the smaller ones use.
+  glm::ivec2 _capacity{0};
   Rect _viewport;
+  /// In pixels of the viewport.
+  glm::ivec2 _corner{0}, _size{0};
   GLint _windowFramebuffer = 0;
 };
 

@@ -1,19 +1,12 @@
 #include "platform/render/world_painter.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/scene/scene.h"
 #include "platform/ui/rect_transform.h"
 
 inline namespace Platform {
 namespace {
-
-bool IsSoftwareDriver() {
-  const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                             [=](const char* name) { return driver.find(name) != driver.npos; });
-}
 
 /// Nothing of the world hangs under a canvas, so the thousands of objects of a long list are never looked at.
 void CollectWorld(const SceneObject& parent, WorldObjects& world) {
@@ -41,20 +34,21 @@ void WorldPainter::Gather(Scene& scene) {
 int WorldPainter::Paint(const WorldView& view, Rect viewport) {
   ScreenBounds bounds = _meshes.Select(view);
   bounds.Include(_particles.Select(view));
-  if (!bounds.ReachesScreen()) return 0;
-  SmoothingLayer& layer = _filteredLayer && bounds.FillsScreen() ? *_filteredLayer : _sampledLayer;
-  layer.Begin(viewport);
+  if (!view.Shows(bounds)) return 0;
+  SmoothingLayer& layer = _filteredLayer && view.IsFilledBy(bounds) ? *_filteredLayer : _sampledLayer;
+  bounds.Min.y = std::max(bounds.Min.y, view.Bottom);
+  layer.Begin(viewport, bounds);
   int drawCalls = _meshes.Paint(view);
   drawCalls += _particles.Paint(view);
-  layer.End(bounds);
+  layer.End();
   return drawCalls + 1;
 }
 
 void WorldPainter::Rehearse(SmoothingLayer& layer, Rect viewport) {
-  layer.Begin(viewport);
+  layer.Begin(viewport, {Vector2(0), Vector2(0)});
   _meshes.Rehearse();
   _particles.Rehearse();
-  layer.End({Vector2(0), Vector2(0)});
+  layer.End();
 }
 
 }

@@ -29,8 +29,6 @@ struct ScreenBounds {
   Vector2 Min{Far};
   Vector2 Max{-Far};
 
-  bool ReachesScreen() const { return Min.x < 1 && Min.y < 1 && Max.x > -1 && Max.y > -1; }
-  bool FillsScreen() const { return Min.x <= -1 && Min.y <= -1 && Max.x >= 1 && Max.y >= 1; }
   void Include(const ScreenBounds& other) {
     Min = glm::min(Min, other.Min);
     Max = glm::max(Max, other.Max);
@@ -48,7 +46,15 @@ struct WorldView {
   Matrix ViewProjection;
   float Nearest;
   float Farthest;
+  /// Below this line, in the coordinates of `ScreenBounds`, the interface will hide everything.
+  float Bottom;
 
+  bool Shows(const ScreenBounds& bounds) const {
+    return Bottom < 1 && bounds.Min.x < 1 && bounds.Min.y < 1 && bounds.Max.x > -1 && bounds.Max.y > Bottom;
+  }
+  bool IsFilledBy(const ScreenBounds& bounds) const {
+    return bounds.Min.x <= -1 && bounds.Min.y <= Bottom && bounds.Max.x >= 1 && bounds.Max.y >= 1;
+  }
   float DistanceTo(Vector3 point) const { return (View * Vector4(point, 1)).z; }
   /// Whether a thing that stands at that point belongs to this part of the picture.
   bool Holds(Vector3 point) const {
