@@ -1,12 +1,19 @@
 # Adds every source under the given folders to a target. Each folder is compiled as one unit, which parses the headers
-# a feature shares once and keeps a clean build short.
+# a feature shares once and keeps a clean build short. A very large folder is split, which keeps a rebuild short.
 function(target_folders target)
+  set(bytes_per_unit 75000)
   foreach(folder IN LISTS ARGN)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     foreach(source IN LISTS sources)
       cmake_path(GET source PARENT_PATH group)
       string(MAKE_C_IDENTIFIER ${group} group)
+      file(SIZE ${PROJECT_SOURCE_DIR}/${source} bytes)
+      math(EXPR ${group}_bytes "${${group}_bytes} + ${bytes}")
+      math(EXPR part "${${group}_bytes} / ${bytes_per_unit}")
+      if(part GREATER 0)
+        string(APPEND group _${part})
+      endif()
       set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
     endforeach()
     target_sources(${target} PRIVATE ${sources})

@@ -7,6 +7,7 @@
 #include "content/characters/character_graphs.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/collider.h"
+#include "platform/scene/contour.h"
 #include "platform/scene/scene.h"
 
 namespace Content::Figures {
