@@ -4,6 +4,7 @@
 #include "playtest/bench/bench.h"
 #include "playtest/campaign.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "playtest/reports.h"
 
 namespace Playtest {
@@ -82,6 +83,13 @@ CampaignPlan ReadCampaignPlan(Command& command) {
   return plan;
 }
 
+std::string LetMonkeyPlay(Driver& driver, int moves) {
+  Monkey monkey(driver);
+  monkey.Play(moves);
+  monkey.ProveNoDeadEnd();
+  return monkey.Report();
+}
+
 /// Carries out one command and returns what it prints.
 std::string Execute(Driver& driver, Command& command) {
   const std::string name = command.Word();
@@ -89,6 +97,7 @@ std::string Execute(Driver& driver, Command& command) {
   if (name == "fighters") return DescribeFighters(driver);
   if (name == "campaign") return PlayCampaign(driver, ReadCampaignPlan(command));
   if (name == "bench") return Bench(command.Rest());
+  if (name == "monkey") return LetMonkeyPlay(driver, command.Integer());
   if (name == "get") {
     const std::string key = command.Word();
     return key + "=" + driver.Store().GetString(key) + "\n";

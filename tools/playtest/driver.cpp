@@ -87,10 +87,10 @@ GameLoop& Driver::Game() {
   return *_game;
 }
 
-void Driver::Step() {
-  Clock.Step();
+void Driver::Step(int steps) {
+  Clock.Step(steps);
   BeforeStep.Raise();
-  Game().RunFrame(1.0f / StepsPerSecond);
+  Game().RunFrame(static_cast<float>(steps) / StepsPerSecond);
   AfterStep.Raise();
   FailOnLoggedError();
 }

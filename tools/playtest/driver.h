@@ -55,7 +55,8 @@ class Driver {
 
   /// Around each frame of the game, whichever command runs it.
   Event<> BeforeStep, AfterStep;
-  void Step();
+  /// Runs one frame, as long as so many steps.
+  void Step(int steps = 1);
   void Wait(float seconds);
   void Until(const std::function<bool()>& isTrue, std::string_view what, float mostSeconds = 600);
   void UntilScene(std::string_view name);

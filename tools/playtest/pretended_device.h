@@ -21,7 +21,7 @@ class VirtualClock final : public IClock {
 
   void Set(DateTime time) { Move(time - Now()); }
   void Move(TimeSpan span) { _start += span; }
-  void Step() { ++_steps; }
+  void Step(int steps = 1) { _steps += steps; }
 
  private:
   DateTime _start = *ParseDateTime("2030-01-15T12:00:00");

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/scene/scene.h"
-#include "platform/ui/canvas_layers.h"
 
 inline namespace Platform {
 namespace {
@@ -21,16 +20,6 @@ bool StopsPointer(const PlacedRect& placed) {
   if (!placed.TakesPointer) return false;
   if (attached.Target || dynamic_cast<const ScrollRect*>(attached.Layout)) return true;
   return attached.Graphic && attached.Graphic->Enabled() && attached.Graphic->RaycastTarget();
-}
-
-SceneObject* FrontmostAt(const std::vector<CanvasLayer>& layers, Vector2 point) {
-  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-    for (auto placed = layer->Rects.rbegin(); placed != layer->Rects.rend(); ++placed) {
-      const bool isUnder = placed->Clip.Contains(point) && placed->Local.Contains(placed->ToScreen.Undo(point));
-      if (isUnder && StopsPointer(*placed)) return &placed->Transform->Object();
-    }
-  }
-  return nullptr;
 }
 
 std::optional<Rect> VisibleRectIn(const std::vector<CanvasLayer>& layers, const SceneObject& object) {
@@ -53,6 +42,16 @@ std::vector<ScrollRect*> ScrollViewsAround(const SceneObject* object) {
   return views;
 }
 
+}
+
+SceneObject* FrontmostAt(const std::vector<CanvasLayer>& layers, Vector2 point) {
+  for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+    for (auto placed = layer->Rects.rbegin(); placed != layer->Rects.rend(); ++placed) {
+      const bool isUnder = placed->Clip.Contains(point) && placed->Local.Contains(placed->ToScreen.Undo(point));
+      if (isUnder && StopsPointer(*placed)) return &placed->Transform->Object();
+    }
+  }
+  return nullptr;
 }
 
 void PointerRouter::Route() {

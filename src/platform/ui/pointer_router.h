@@ -3,9 +3,13 @@
 #include <optional>
 
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_layers.h"
 #include "platform/ui/scroll_rect.h"
 
 inline namespace Platform {
+
+/// The frontmost object of these layers that stops the pointer at a screen point, or null.
+SceneObject* FrontmostAt(const std::vector<CanvasLayer>& layers, Vector2 point);
 
 /// Turns the polled pointer into presses, clicks, drags and wheel turns on the interface. In a frame without any of
 /// these it does not look at the interface at all.
