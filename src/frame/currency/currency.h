@@ -32,7 +32,8 @@ struct ICurrencyStorage : Interface {
 /// The currency store as its start-up step sees it.
 struct ICurrencyStorageInitialize : Interface {
   virtual bool HasData() const = 0;
-  /// Takes from the table the amounts that the store lacks, without raising or saving anything.
+  /// Takes from the table the amounts that the store lacks or cannot be played with, without raising or saving
+  /// anything.
   virtual void SetupDefaultValues(const CurrencyTable& defaults) = 0;
 };
 

@@ -3,6 +3,14 @@
 #include "platform/core/numbers.h"
 
 namespace Common::Currency::inline Controllers {
+namespace {
+
+/// No play leads to such an amount, and none would lead away from it.
+bool LocksEveryBattle(ECurrencyType currencyType, int amount) {
+  return (currencyType == ECurrencyType::Stage && amount < 1) || (currencyType == ECurrencyType::Energy && amount < 0);
+}
+
+}
 
 void CurrencyStorage::AddCurrency(ECurrencyType currencyType, int value) {
   if (value != 0) SetCurrency(currencyType, Saturate(std::int64_t{GetCurrency(currencyType)} + value));
@@ -25,7 +33,9 @@ bool CurrencyStorage::HaveCurrencyForCost(ECurrencyType currencyType, int value)
 
 void CurrencyStorage::SetupDefaultValues(const CurrencyTable& defaults) {
   CurrencyTable amounts = defaults;
-  for (const auto& [currencyType, amount] : Record()) amounts[currencyType] = amount;
+  for (const auto& [currencyType, amount] : Record()) {
+    if (!LocksEveryBattle(currencyType, amount)) amounts[currencyType] = amount;
+  }
   Adopt(std::move(amounts));
 }
 
