@@ -1,5 +1,6 @@
 #include "progression/task/task_period_controllers.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Common::Task::inline Controllers {
@@ -10,7 +11,10 @@ void TaskSelectorController::SelectTask() {
 }
 
 void TaskInitializeController::Initialize() {
-  if (!_rewards.HasData() || _rewards.Data().TargetTime <= _time.CurrentTime()) {
+  if (!_rewards.HasData() && _tasks.HasData()) {
+    FillGaps();
+    ReplaceLostReward();
+  } else if (!_rewards.HasData() || _rewards.Data().TargetTime <= _time.CurrentTime()) {
     _rewards.SetupRewardData(_periods.DrawReward());
     CreateTasks();
   } else if (!_tasks.HasData()) {
@@ -24,6 +28,16 @@ void TaskInitializeController::Initialize() {
 void TaskInitializeController::CreateTasks() {
   _tasks.SetupTasks(_periods.DrawTasks());
   OnTaskCreate.Raise(_tasks.Data().CurrentTasks.Keys());
+}
+
+void TaskInitializeController::ReplaceLostReward() {
+  const TaskStoreData& tasks = _tasks.Data();
+  TaskRewardStoreData reward = _periods.DrawReward();
+  // One that was already earned counts as claimed, so that it cannot be claimed twice.
+  reward.RewardsCollected = std::ranges::all_of(tasks.CurrentTasks.Keys(), [&tasks](ETaskType type) {
+    return tasks.CurrentTasks.ValueOr(type) >= tasks.TargetTasks.ValueOr(type);
+  });
+  _rewards.SetupRewardData(std::move(reward));
 }
 
 void TaskInitializeController::FillGaps() {

@@ -35,6 +35,7 @@ class TaskInitializeController final : public ITaskInitializeController, public 
 
  private:
   void CreateTasks();
+  void ReplaceLostReward();
   void FillGaps();
 
   TaskPeriodFactory& _periods;
