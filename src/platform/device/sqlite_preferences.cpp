@@ -76,9 +76,12 @@ SqlitePreferences::SqlitePreferences(std::string file)
   int result = Load();
   if (MeansDamage(result)) {
     SetAside();
+    // Whatever could still be read goes into the new file.
+    for (const auto& [key, value] : _values) _pendingKeys.insert(key);
     result = Load();
   }
   if (result != SQLITE_OK) ThrowCannotSave(_file, sqlite3_errstr(result));
+  Commit();
 }
 
 SqlitePreferences::~SqlitePreferences() { Sync(); }
@@ -134,11 +137,12 @@ int SqlitePreferences::Load() {
       "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
   if (prepared != SQLITE_OK) return prepared;
 
-  _values.clear();
   Statement rows(database, "SELECT key, value FROM preferences");
   while (rows.Step()) _values[rows.Column(0)] = rows.Column(1);
-  if (rows.Result == SQLITE_OK) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  return rows.Result;
+  if (rows.Result != SQLITE_OK) return rows.Result;
+  // It was opened for writing, so it is a damaged header that forbids it now.
+  if (sqlite3_db_readonly(database, "main") == 1) return SQLITE_CORRUPT;
+  return sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 }
 
 int SqlitePreferences::WritePending() {

@@ -81,6 +81,19 @@ TEST_F(SaveFile, ADamagedFileIsSetAsideAndNeverOverwritten) {
   EXPECT_EQ(Warnings.size(), 2u);
 }
 
+TEST_F(SaveFile, AHeaderThatForbidsWritingCostsNoProgress) {
+  constexpr int WriteVersionOffset = 18;
+  SqlitePreferences(Path()).SetInt("Gold", 5);
+  std::fstream(Path(), std::ios::in | std::ios::out | std::ios::binary).seekp(WriteVersionOffset) << 'x';
+
+  SqlitePreferences(Path()).SetInt("Gems", 2);
+
+  const SqlitePreferences save(Path());
+  EXPECT_EQ(save.GetInt("Gold"), 5);
+  EXPECT_EQ(save.GetInt("Gems"), 2);
+  EXPECT_EQ(Warnings.size(), 1u);
+}
+
 TEST_F(SaveFile, AFailedWriteIsLoggedOnceAndTriedAgainAsAWhole) {
   SqlitePreferences save(Path());
   sqlite3* other = nullptr;
