@@ -98,7 +98,9 @@ void Cape(Figure& f, const Finish& cloth, float length) {
   };
   f.On(Body, [&] {
     f.Joint(Tail, {{0, 0.56f, -0.2f}, {16, 0, 0}}, [&] {
-      fold({.Scale = {1.15f, 1, 0.4f}});
+      // Ink around the middle one would break through its neighbours in dots, so a flat copy under it inks the hem.
+      f.Details([&] { fold({.Scale = {1.15f, 1, 0.4f}}); });
+      fold({.At = {0, 0, 0.03f}, .Scale = {1.15f, 1, 0.1f}});
       f.Mirrored([&] { fold({{0.13f, 0, 0.05f}, {0, -30, 11}, {1, 0.97f, 0.42f}}); });
     });
   });

@@ -25,7 +25,7 @@ Pose TurnBoth(const Pose& pose, EBone right, Vector3 degrees) {
   return pose.Turn(right, degrees).Turn(right + 1, degrees * Vector3(1, -1, -1));
 }
 
-Pose EyesShut(const Pose& pose) { return pose.Scale(Eyes, {1, 0.06f, 1}); }
+Pose EyesShut(const Pose& pose) { return pose.Scale(Eyes, {1, 0.06f, 1}).Move(StalkEyes, {0, -0.03f, -0.115f}); }
 
 Pose BipedStance(const Manner& manner) {
   const Pose standing = TurnBoth(Pose().Turn(Head, {-manner.FaceLift, 0, 0}), LegR, {0, 8, 5});

@@ -17,6 +17,8 @@ enum EBone {
 
 /// Whoever has a bow has no wings, and their bones bend the two halves of its string.
 inline constexpr EBone StringTop = WingR, StringFoot = WingL;
+/// Nor has an archer eyes on stalks, which shut by sinking into their buds.
+inline constexpr EBone StalkEyes = Nocked;
 /// A nocked arrow is modelled this small, inside the fist, and is brought to full size while the bow is drawn.
 inline constexpr float StowedScale = 0.01f;
 

@@ -79,6 +79,7 @@ void EvilEye(Figure& f) {
   f.Manner = {EGait::Flyer, EAttack::Spit, BossSize};
   const Finish hide{0xd060b8, 0x6c2c90}, lid{0x9c3c9c, 0x7c3090};
   const Vector3 ball(0.6f, 0.58f, 0.56f);
+  f.Fuse(StalkEyes, Head);
   f.Joint(Body, {{0, 1.05f, 0}}, [&] {
     f.Joint(Tail, {{0, -0.4f, 0}}, [&] {
       for (const float yaw : {-140.0f, -50.0f, 50.0f, 140.0f}) {
@@ -104,7 +105,9 @@ void EvilEye(Figure& f) {
         f.Tube(hide,
                {{turn * Vector3(0, 0.48f, -0.1f), 0.09f}, {turn * Vector3(0, 0.78f, -0.16f), 0.055f}, {tip, 0.05f}});
         f.Sphere(hide, tip, 0.135f);
-        f.Within({tip + Vector3(0, 0.03f, 0.115f), {-15, 0, 0}}, [&] { Eye(f, {.Iris = 0xffa020, .Size = 0.085f}); });
+        f.Joint(StalkEyes, {}, [&] {
+          f.Within({tip + Vector3(0, 0.03f, 0.115f), {-15, 0, 0}}, [&] { Eye(f, {.Iris = 0xffa020, .Size = 0.085f}); });
+        });
       }
     });
   });
