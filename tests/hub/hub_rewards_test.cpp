@@ -61,7 +61,7 @@ TEST_F(HubRewards, ALevelGainedByALevelsRewardKeepsItsOwn) {
 TEST_F(HubRewards, TheTrackPreviewsABoxUntilAClaimMarksEveryLevelBelowIt) {
   OpenHub();
   TapAll({"MainMenu/LevelReward", "LevelReward/3"});
-  EXPECT_EQ(TextOf("LootBoxInfo/Title"), "Wooden Chest");
+  EXPECT_EQ(TextOf("LootBoxInfo/Title"), "WOODEN CHEST");
   Wait(1);
   EXPECT_EQ(CellsOf("LootBoxInfo"), "100 2");
   Tap("LootBoxInfo/Ticket");
@@ -76,7 +76,7 @@ TEST_F(HubRewards, TheTrackPreviewsABoxUntilAClaimMarksEveryLevelBelowIt) {
   OpenHub({{ECurrencyType::Level, 4}});
   TapAll({"LevelNotify/ClaimRewards", "MainMenu/LevelReward", "LevelReward/3"});
   EXPECT_FALSE(IsShown("LootBoxInfo"));
-  EXPECT_EQ(TextOf("LevelReward/Title"), "Level rewards 3 / 4");
+  EXPECT_EQ(TextOf("LevelReward/Title"), "LEVEL REWARDS 3 / 4");
   EXPECT_EQ(FindAll("LevelReward/Check").size(), 3u);
   EXPECT_EQ(FindAll("LevelReward/Focus"), FindAll("LevelReward/5/Focus"));
   EXPECT_TRUE(IsShown("LevelReward/5/Focus"));

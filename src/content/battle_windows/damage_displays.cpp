@@ -48,10 +48,10 @@ Game::Systems::HealthBar::HealthBarCanvasView& HealthBarLayer(SceneObject& root)
 
 Game::Systems::HealthBar::HealthBarView& EnemyHealthBar(SceneObject& root) {
   using namespace Game::Systems::HealthBar;
-  Kit::Root(root, "EnemyBar").Size(184, 56);
-  Image& health = Kit::Bar(root, "HpBar", Kit::Red).Fill({44, 13, 0, 13});
-  const auto level = Kit::Picture(root, "Level", Kit::DiscSprite(Kit::Navy)).Size(56).Left();
-  Text& label = Kit::Label(level, "LevelLabel", "", Kit::SmallSize).Fill({6, 0});
+  Kit::Root(root, "EnemyBar").Size(192, 56);
+  Image& health = Kit::Bar(root, "HpBar", Kit::Red).Fill({56, 13, 0, 13});
+  const auto level = Kit::Picture(root, "Level", Kit::DiscSprite(Kit::Navy)).Size(68, 56).Left();
+  Text& label = Kit::Label(level, "LevelLabel", "", Kit::SmallSize).Fill({4, 0});
   return root.Add<HealthBarView>(HealthBarParts{label, health});
 }
 

@@ -13,7 +13,7 @@ using Game::UI::EUIGameWindow;
 
 Game::HeroInfo::ItemInfoCanvasView& BattleItemCard(SceneObject& root) {
   const auto placement = BattleWindow(root, EUIGameWindow::ItemInfo);
-  const auto popup = Kit::Popup(root, {880, ItemCardBodyHeight + 316}, "UI/ITEM_CARD");
+  const auto popup = Kit::Popup(root, {900, ItemCardBodyHeight + 316}, "UI/ITEM_CARD");
   auto card = ItemCardBody(popup.Body);
   const auto close = Kit::LabelButton(popup.Body, "CloseButton", Kit::Blue).Bottom();
   return root.Add<Game::HeroInfo::ItemInfoCanvasView>(

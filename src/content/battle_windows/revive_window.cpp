@@ -20,14 +20,20 @@ namespace {
 constexpr float ReviveChoiceHeight = 156;
 
 Kit::Widget<Button> ReviveChoice(SceneObject& body, std::string name) {
-  const auto button = Kit::BlankButton(body, std::move(name), Kit::Green).Size(680, ReviveChoiceHeight).Bottom();
-  Kit::Caption(Kit::ButtonFace(button), "Label", "UI/REVIVE", 52).Fill({0, 0, 220, 0});
+  const auto button = Kit::BlankButton(body, std::move(name), Kit::Green).Size(760, ReviveChoiceHeight).Bottom();
+  Kit::Caption(Kit::ButtonFace(button), "Label", "UI/REVIVE", 52).Fill({12, 0, 232, 0});
   return button;
 }
 
 /// A dark plate for what a revival costs, on which a price that is too high can be read in red.
 SceneObject& ReviveCost(SceneObject& button) {
   return Kit::Picture(button, "Cost", Kit::WellSprite()).Size(208, 96).Right(28, 4);
+}
+
+/// Fills the well of a hero who fell before finding anything.
+void NoLootNote(SceneObject& area, const SceneObject& loot) {
+  SceneObject& note = Kit::Caption(area, "Label", "UI/REVIVE_NO_LOOT").Tint(Kit::TextMuted);
+  Kit::Animate(area, [&note, &loot](float) { note.SetActive(loot.Children().empty()); });
 }
 
 }
@@ -45,6 +51,7 @@ Game::Respawn::RespawnCanvasView& ReviveWindow(SceneObject& root) {
   Text& timer = Kit::Label(timeLeft, "TimerText", "", 42);
   Kit::Caption(popup.Body, "Hint", "UI/REVIVE_HINT").TopStrip(WellTop - 80, 64).Tint(Kit::TextMuted);
   GridLayout& rewards = RewardWell(popup, WellTop, ReviveChoiceHeight + 36);
+  NoLootNote(Kit::Area(popup.Body, "NoLoot").Fill({0, WellTop, 0, ReviveChoiceHeight + 36}), rewards.Object());
 
   const auto advert = ReviveChoice(popup.Body, "AdButton");
   Kit::Picture(ReviveCost(advert), "Icon", Kit::Icon("play-button"_shape)).Size(64);

@@ -24,6 +24,7 @@ Kit::Widget<Text> WaveBand(SceneObject& window, std::string name, Gradient fill,
   const auto row = Kit::Row(band, "Line", Kit::Margin).Fill({120, 0});
   Kit::Picture(row, "Emblem", emblem).Size(104);
   Text& caption = Kit::Label(row, "Caption", "", Kit::TitleSize);
+  Kit::Capitalise(band, caption);
   Kit::Picture(row, "Emblem", emblem).Size(104);
   return {band, caption};
 }

@@ -11,8 +11,10 @@ namespace Content {
 namespace {
 
 constexpr float WellPadding = 24;
+/// Brings five of the smaller cells into a row of the usual pop-up.
+constexpr float WellScale = 0.9f;
 /// Part of a third row shows, so that the player sees that there is more.
-constexpr float TallestWell = 540;
+constexpr float TallestWell = 490;
 
 float HeightOfRows(const GridLayout& grid, float width) {
   const Vector2 pitch = grid.CellSize() + grid.Spacing();
@@ -25,16 +27,20 @@ float HeightOfRows(const GridLayout& grid, float width) {
 
 GridLayout& RewardWell(const Kit::PopupFrame& popup, float above, float below) {
   const auto well = Kit::Well(popup.Body, "Rewards").Fill({0, above, 0, below});
-  const auto scroll = Kit::ScrollGrid(well, "Scroll", {152, 172}, {16, 16}, WellPadding).Fill({0, 4});
+  constexpr float Overhang = (1 / WellScale - 1) / 2;
+  const auto room = Kit::Area(well, "Room").Fill({0, 4});
+  const auto scroll = Kit::ScrollGrid(room, "Scroll", {160, 180}, {30, 20}, WellPadding)
+                          .Between(Vector2(-Overhang), Vector2(1 + Overhang));
+  scroll.Object().SetLocalScale(Vector3(WellScale));
   GridLayout& grid = *scroll->Content().Object().Get<GridLayout>();
   grid.Format.RowAlign = EAlign::Center;
 
   RectTransform& panel = popup.Panel;
-  const Vector2 around = panel.Size() - scroll.Transform().Size();
+  const Vector2 around = panel.Size() - room.Transform().Size();
   Kit::Animate(panel.Object(), [&panel, &grid, around](float) {
     const float width = panel.SizeDelta().x;
-    const float rows = HeightOfRows(grid, width - around.x - 2 * WellPadding);
-    panel.SetSizeDelta({width, around.y + std::min(rows + 2 * WellPadding, TallestWell)});
+    const float rows = HeightOfRows(grid, (width - around.x) / WellScale - 2 * WellPadding);
+    panel.SetSizeDelta({width, around.y + std::min((rows + 2 * WellPadding) * WellScale, TallestWell)});
   });
   return grid;
 }

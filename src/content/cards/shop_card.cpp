@@ -28,13 +28,14 @@ Kit::Widget<Meta::Shop::ItemShopView> ShopCard(SceneObject& parent, std::string 
   Text& amount = Kit::Label(card, "Amount", "", Kit::ButtonSize).BottomStrip(112, 56, 14);
   const auto plate = Kit::Picture(card, "Buy", Kit::ButtonSprite(Kit::Green)).BottomStrip(16, 92, 16);
   Text& price = ShopCardPrice(Kit::ButtonFace(plate), std::move(currency));
+  Kit::DarkenWhileTooDear(plate, price);
   return Kit::Attach<Meta::Shop::ItemShopView>(
       button, Meta::Shop::ItemShopParts{button, price, amount, icon, title, Kit::Punchable(card, 0.1f)});
 }
 
 Sprite GemPackIcon(int rank) {
   if (rank == 0) return CurrencyIcon(ECurrencyType::Hard);
-  return Kit::Icon(rank == 1 ? "gems"_shape : "crystal-cluster"_shape, Kit::BlueIcon);
+  return Kit::Icon(rank == 1 ? "pouch-with-beads"_shape : "open-treasure-chest"_shape, Kit::BlueIcon);
 }
 
 }

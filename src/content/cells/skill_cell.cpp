@@ -88,6 +88,8 @@ SkillInfoView& SkillPanel(SceneObject& root, float footerHeight) {
   const auto well =
       Kit::Picture(root, "Well", Kit::WellSprite()).Fill({40, EmblemTop + EmblemHeight + 28, 40, 40 + footerHeight});
   parts.Description = &*Kit::Label(well, "Description").Fill({28, 12}).Wrapped();
+  const auto plate = Kit::Picture(root, "Plate", Kit::WellSprite()).Size(420, 68).Bottom(0, -116);
+  Kit::Caption(plate, "Hint", "UI/TAP_TO_CLOSE", Kit::SmallSize).Fill({16, 0}).Tint(Kit::TextMuted);
   return root.Add<SkillInfoView>(std::move(parts));
 }
 

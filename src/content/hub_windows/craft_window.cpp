@@ -113,6 +113,7 @@ Meta::Craft::CraftCanvasView& CraftWindow(SceneObject& root) {
   Text& priceText = Kit::IconLabel(face, "Price", CurrencyIcon(ECurrencyType::Soft), "", Kit::ButtonSize)
                         .Between({0.56f, 0}, {1, 1})
                         ->Label;
+  Kit::DarkenWhileTooDear(price, priceText);
   Kit::PopIn(price);
   CollectHint(forge, description, price);
   AddCurrencyBar(root);

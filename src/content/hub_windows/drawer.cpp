@@ -7,7 +7,7 @@ namespace Content {
 Kit::Widget<RectTransform> Drawer(SceneObject& area) {
   constexpr float Side = 20, Padding = 24;
   Kit::Panel(area, "Ground").Fill({Side, 0, Side, 0});
-  return Kit::Area(area, "Body").Fill({Side + Padding, Padding, Side + Padding, TabBarHeight + 16});
+  return Kit::Area(area, "Body").Fill({Side + Padding, Padding, Side + Padding, TabBarHeight + TabRise + 8});
 }
 
 ItemWellParts ItemWell(SceneObject& area) {

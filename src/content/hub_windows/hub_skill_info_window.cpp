@@ -9,9 +9,7 @@ Meta::SkillInfo::SkillInfoCanvasView& HubSkillInfoWindow(SceneObject& root) {
   const auto placement = HubWindow(root, Meta::UI::EUIMetaWindow::SkillInfo);
   Button& emptySpace = Kit::Dim(root);
   Common::Skill::SkillInfoView& panel = SkillPanel(root.AddChild(""));
-  const auto plate = Kit::Picture(panel.Object(), "Plate", Kit::WellSprite()).Size(410, 68).Bottom(0, -116);
-  Kit::Caption(plate, "Hint", "UI/TAP_TO_CLOSE", Kit::SmallSize).Fill({16, 0}).Tint(Kit::TextMuted);
-  // Under the panel and over the hint, so that a card without the button has no gap.
+  // Over the hint under the panel, so that a card without the button has no gap.
   Button& select = Kit::TextButton(panel.Object(), "SelectButton", Kit::Green, "UI/SELECT_BUTTON").Bottom(0, -160);
   return root.Add<Meta::SkillInfo::SkillInfoCanvasView>(placement,
                                                         Meta::SkillInfo::SkillCardParts{panel, select, emptySpace});

@@ -23,19 +23,23 @@ Meta::Inventory::ToggleView* InventoryTab(SceneObject& row, EToggleAction action
 std::vector<Common::Skill::SkillInfoView*> DescribedSkills(SceneObject& area) {
   constexpr int Slots = 4;
   // On the shortest screen a part of the third row shows, so that the player sees that there is more.
-  constexpr float RowHeight = 184, TextLeft = 168;
+  constexpr float RowHeight = 172, TextLeft = 168;
   const auto list = Kit::ScrollList(Kit::Well(area, "Well"), "List", 12, {Kit::Gap, 16}).Fill({0, 4});
   std::vector<Common::Skill::SkillInfoView*> skills;
   for (int slot = 0; slot < Slots; ++slot) {
     const auto row = Kit::Card(list->Content().Object(), std::to_string(slot), Kit::Navy).Size(0, RowHeight);
     Common::Skill::SkillInfoView& skill = row.Object().Instantiate(SkillCell);
-    Kit::Root(skill.Object(), "Skill").Size(120, 160).Left(24);
+    Kit::Root(skill.Object(), "Skill").Size(124, 170).TopLeft(22, 20);
+    // The bar of cards would be too small to read under so small a cell.
+    SceneObject& cards = *skill.Progress->Object().Parent();
+    cards.SetParent(&row.Object(), false);
+    Kit::Pin(RectTransform::Of(cards), {1, 1}, {Kit::Gap, 18});
     // The row already says all that the skill's card would.
     skill.Button.SetInteractable(false);
     skill.SkillName =
-        &*Kit::Label(row, "Name", "", 42).Fill({TextLeft, 10, 24, RowHeight - 64}).AlignLeft().Tint(Kit::TextGold);
+        &*Kit::Label(row, "Name", "", 42).Fill({TextLeft, 10, 220, RowHeight - 64}).AlignLeft().Tint(Kit::TextGold);
     skill.Description =
-        &*Kit::Label(row, "Description", "", 32).Fill({TextLeft, 64, 24, 12}).AlignLeft().AlignTop().Wrapped();
+        &*Kit::Label(row, "Description", "", 32).Fill({TextLeft, 64, 24, 6}).AlignLeft().AlignTop().Wrapped();
     skills.push_back(&skill);
   }
   return skills;
@@ -53,7 +57,7 @@ Meta::Inventory::InventoryCanvasView& InventoryWindow(SceneObject& root) {
   const auto stage =
       Kit::Area(root, "Equipment").Between({0, 1 - HeroShare}, {1, 1}, {44, CurrencyBarHeight + 4, 44, 24 - DrawerTop});
   const auto middle = Kit::Area(stage, "RotateArea").Fill({176, 0});
-  Kit::Attach<HeroSpot>(Kit::Area(middle, "HeroSpot").Fill({0, 80, 0, 8}));
+  Kit::Attach<HeroSpot>(Kit::Area(middle, "HeroSpot").Fill({0, 92, 0, 8}));
   Text& heroName = Kit::Label(middle, "HeroName", "", Kit::HeadingSize).TopStrip(0, 76);
 
   const auto body = Drawer(Kit::Area(root, "Drawer").Between({0, 0}, {1, 1 - HeroShare}, {0, DrawerTop, 0, 0}));

@@ -9,14 +9,14 @@ using Meta::UI::EUIMetaWindow;
 
 namespace {
 
-constexpr Vector2 LevelTileSize{196, 256};
+constexpr Vector2 LevelTileSize{192, 256};
 
 }
 
 Meta::LevelNotify::LevelNotifyCanvasView& LevelUpWindow(SceneObject& root) {
   constexpr float WellTop = 420, WellBottom = 184;
   const auto placement = HubWindow(root, EUIMetaWindow::LevelNotify);
-  const auto popup = Kit::Popup(root, {880, 1040}, "UI/LEVEL_UP");
+  const auto popup = Kit::Popup(root, {960, 1040}, "UI/LEVEL_UP");
 
   const auto stage = Kit::Area(popup.Body, "Medal").TopStrip(-8, 404);
   Kit::Rays(stage, "Rays", Kit::TextGold.WithAlpha(0.45f), 560);
@@ -38,7 +38,7 @@ Meta::LevelNotify::LevelNotifyCanvasView& LevelUpWindow(SceneObject& root) {
 
 Meta::LevelReward::LevelRewardCanvasView& LevelTrackWindow(SceneObject& root) {
   const auto placement = HubWindow(root, EUIMetaWindow::LevelReward);
-  const auto popup = Kit::Popup(root, {976, 1480});
+  const auto popup = Kit::Popup(root, {960, 1480});
   Kit::Caption(popup.Body, "Hint", "UI/LEVEL_REWARDS_HINT", 34).TopStrip(-12, 64).Tint(Kit::TextMuted);
   const auto well = Kit::Well(popup.Body, "Track").Fill({0, 68, 0, 0});
   const auto scroll = Kit::ScrollGrid(well, "Scroll", LevelTileSize).Fill({0, 4});
@@ -56,7 +56,7 @@ Meta::LevelReward::LevelRewardView& LevelRewardTile(SceneObject& root) {
   const auto heading = Kit::Row(card, "Heading", 8).TopStrip(12, 56, 12);
   Kit::Caption(heading, "Caption", "UI/LEVEL_SHORT", 32).Tint(Kit::TextMuted);
   Text& level = Kit::Label(heading, "Level", "", 42);
-  const auto ground = Kit::Picture(card, "Bg").Size(164).Bottom(0, 18);
+  const auto ground = Kit::Picture(card, "Bg").Size(160).Bottom(0, 18);
   Image& icon = Kit::Picture(ground, "Icon").Fill(20);
   Text& count = Kit::Label(ground, "RewardCount", "", 34).BottomStrip(7, 44, 14).AlignRight();
   SceneObject& check = Kit::Picture(ground, "Check", Kit::Icon("check-mark"_shape, Kit::GreenIcon)).Size(104).Hidden();

@@ -47,8 +47,8 @@ Meta::EnergyRecovery::EnergyRecoveryCanvasView& EnergyRefillWindow(SceneObject& 
   Text& adAmount = RefillOffer(forAdvert, ECurrencyType::Energy, Kit::TextGreen, 150);
   const auto watch = Kit::BlankButton(forAdvert, "AdEnergy", Kit::Blue).Size(360, 136).Bottom(0, 32);
   const auto watchFace = Kit::Row(Kit::ButtonFace(watch), "Offer", 12);
-  Kit::Picture(watchFace, "Icon", Kit::Icon("video-camera"_shape)).Size(64);
-  Kit::Caption(watchFace, "Label", "UI/ENERGY_ADVERT", 44);
+  Kit::Picture(watchFace, "Icon", Kit::Icon("play-button"_shape)).Size(52);
+  Kit::Caption(watchFace, "Label", "UI/ENERGY_ADVERT", 40);
   const auto forGems = Kit::Well(offers, "ForGems");
   Text& hardAmount = RefillOffer(forGems, ECurrencyType::Energy, Kit::TextGreen, 230);
   const auto buy = GemPriceButton(forGems, "HardEnergy");

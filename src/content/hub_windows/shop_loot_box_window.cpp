@@ -10,7 +10,7 @@ namespace Content {
 Meta::Shop::ShopLootBoxCanvasView& ShopLootBoxWindow(SceneObject& root) {
   constexpr float FooterHeight = 168;
   const auto placement = HubWindow(root, Meta::UI::EUIMetaWindow::ShopLootBoxInfo);
-  const auto popup = Kit::Popup(root, {1016, 1000});
+  const auto popup = Kit::Popup(root, {960, 1000});
   Kit::GuardAgainstDoubleTap(root);
   const LootBoxBodyParts box = LootBoxBody(popup, FooterHeight);
   const auto buy =

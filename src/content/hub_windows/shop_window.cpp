@@ -64,8 +64,8 @@ ItemShopView* BoxCard(SceneObject& shelf, int rank) {
 }
 
 Sprite GoldPackIcon(int rank) {
-  if (rank == 0) return CurrencyIcon(ECurrencyType::Soft);
-  return Kit::Icon(rank == 1 ? "coins"_shape : "gold-stack"_shape, Kit::GoldIcon);
+  if (rank == 0) return Kit::Icon("swap-bag"_shape, Kit::GoldIcon);
+  return Kit::Icon(rank == 1 ? "pouch-with-beads"_shape : "gold-stack"_shape, Kit::GoldIcon);
 }
 
 }

@@ -33,6 +33,7 @@ StartGameView* ModeCard(SceneObject& list, const ModeLook& mode) {
   Kit::Caption(content, "Hint", mode.HintKey, 34).Fill({TextLeft, 104, 244, 20}).Wrapped().AlignLeft().AlignTop();
   const auto plate = Kit::Picture(content, "Price", Kit::ButtonSprite(Kit::Gold)).Size(208, 124).BottomRight(24, 26);
   const auto price = Kit::IconLabel(Kit::ButtonFace(plate), "Cost", nullptr, "", 52);
+  Kit::DarkenWhileTooDear(plate, price->Label);
 
   const auto lock = Kit::Picture(card, "Lock", Kit::RoundedSprite(Kit::EdgeColor.WithAlpha(0.62f), 28));
   Kit::Picture(lock, "Padlock", Kit::Icon("padlock"_shape, Kit::GoldIcon)).Size(88).Left(TextLeft - 6, -36);

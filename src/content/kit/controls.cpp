@@ -53,6 +53,13 @@ Widget<Button> PlusButton(SceneObject& parent, std::string name) {
   return button;
 }
 
+void DarkenWhileTooDear(Image& plate, const Text& price) {
+  Animate(plate.Object(), [&plate, &price, bright = plate.Sprite(), dark = ButtonSprite(Dusk)](float) {
+    const bool isMarked = price.Color() != TextWhite || price.Value().starts_with("<color=red>");
+    plate.SetSprite(isMarked ? dark : bright);
+  });
+}
+
 Widget<View<PriceButtonParts>> PriceButton(SceneObject& parent, std::string name, Sprite currency, Gradient fill,
                                            std::string key) {
   const auto button = BlankButton(parent, std::move(name), fill);
@@ -62,6 +69,7 @@ Widget<View<PriceButtonParts>> PriceButton(SceneObject& parent, std::string name
     Caption(face, "Caption", std::move(key), BodySize).Between({0, 0.52f}, {1, 1});
     price.Between({0, 0}, {1, 0.56f});
   }
+  DarkenWhileTooDear(*button.Object().Get<Image>(), price->Label);
   return Attach<View<PriceButtonParts>>(button, PriceButtonParts{button, price->Icon, price->Label});
 }
 

@@ -28,6 +28,10 @@ Widget<Button> CloseButton(SceneObject& parent, std::string name = "CloseButton"
 /// A small green plus in a tappable square.
 Widget<Button> PlusButton(SceneObject& parent, std::string name);
 
+/// Turns a button's plate dark for as long as its price is marked as too high, since red cannot be read on a bright
+/// one.
+void DarkenWhileTooDear(Image& plate, const Text& price);
+
 struct PriceButtonParts {
   Platform::Button& Button;
   Image& Icon;

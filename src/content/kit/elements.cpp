@@ -3,11 +3,44 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/texts.h"
+
 namespace Content::Kit {
 namespace {
 
+/// A last resort for outlandish numbers: the windows leave room enough for `SmallSize`.
 constexpr float SmallestText = 20;
 constexpr float IconToTextSize = 1.45f;
+
+/// The tags stay as they are.
+std::string InCapitals(std::string_view markup) {
+  std::string capitals;
+  while (!markup.empty()) {
+    const bool isTag = markup.front() == '<';
+    const std::string_view run = markup.substr(0, markup.find(isTag ? '>' : '<'));
+    capitals += isTag ? std::string(run) : ToUpper(run);
+    markup.remove_prefix(run.size());
+  }
+  return capitals;
+}
+
+/// Puts a text into capitals at the end of each frame, and before it is drawn in case it was written later still.
+class Capitals final : public Layout {
+ public:
+  Capitals(SceneObject& object, Text& text) : Layout(object), _text(text) { UpdateEveryFrame(EFramePhase::Animation); }
+
+  void Arrange() override { Update(); }
+
+ private:
+  void Update() override {
+    if (_text.Value() == _shown) return;
+    _shown = InCapitals(_text.Value());
+    _text.SetText(_shown);
+  }
+
+  Text& _text;
+  std::string _shown;
+};
 
 }
 
@@ -62,6 +95,8 @@ Widget<Text> Caption(SceneObject& parent, std::string name, std::string key, flo
   label.Object().Add<LocalizedText>(*label, std::move(key));
   return label;
 }
+
+void Capitalise(SceneObject& plate, Text& text) { plate.Add<Capitals>(text); }
 
 Text& LabelOf(SceneObject& widget) {
   const SceneObject* label = widget.Find("Label");

@@ -29,6 +29,8 @@ Widget<RectTransform> Cross(SceneObject& parent, std::string name, float size);
 Widget<Text> Label(SceneObject& parent, std::string name, std::string text = "", float size = BodySize);
 /// A label that shows the translation of a key.
 Widget<Text> Caption(SceneObject& parent, std::string name, std::string key, float size = BodySize);
+/// Keeps the text on a plate in capitals, whatever is written into it. It takes the place of a layout on the plate.
+void Capitalise(SceneObject& plate, Text& text);
 /// The text that a builder put on a button, a ribbon or a disc.
 Text& LabelOf(SceneObject& widget);
 

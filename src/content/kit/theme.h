@@ -30,6 +30,8 @@ inline constexpr Gradient Purple{Rgb(0xc58bff), Rgb(0x7a3fd1)};
 inline constexpr Gradient Navy{Rgb(0x3a4380), Rgb(0x2b3263)};
 /// What stands out on a panel: a card, the chosen tab.
 inline constexpr Gradient Slate{Rgb(0x5560b0), Rgb(0x3d4688)};
+/// A button that the player cannot pay for.
+inline constexpr Gradient Dusk{Rgb(0x2a3060), Rgb(0x1d2247)};
 
 inline constexpr Gradient CommonRarity{Rgb(0x7f8aa3), Rgb(0x48506a)};
 inline constexpr Gradient RareRarity{Rgb(0x43a5f5), Rgb(0x1f56b8)};

@@ -27,10 +27,11 @@ Widget<Button> Dim(SceneObject& parent, std::string name) {
 
 Widget<Text> Ribbon(SceneObject& parent, std::string name, std::string key, Gradient fill) {
   const auto plate = Surface(parent, std::move(name), ButtonSprite(fill)).Size(WidestRibbon, RibbonHeight);
-  const auto face = ButtonFace(plate);
+  const auto face = Area(ButtonFace(plate), "Room").Fill({16, 0});
   const auto title =
       key.empty() ? Label(face, "Label", "", HeadingSize) : Caption(face, "Label", std::move(key), HeadingSize);
-  return {plate, title.Wrapped()};
+  Capitalise(plate, title);
+  return {plate, title};
 }
 
 Button& PopupFrame::AddCloseButton(std::string name) const {

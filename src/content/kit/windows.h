@@ -12,7 +12,7 @@ Widget<Canvas> WindowRoot(SceneObject& root, std::string name, int sortingOrder 
 Widget<Image> Backdrop(SceneObject& parent, std::string name = "Backdrop");
 /// Darkens and blocks all beneath it. The button tells of a tap on it.
 Widget<Button> Dim(SceneObject& parent, std::string name = "EmptySpace");
-/// A title on a red plate: the translation of a key, or without one whatever is set later. The part is the text.
+/// A title in capitals on a plate: the translation of a key, or else whatever is set later. The part is the text.
 Widget<Text> Ribbon(SceneObject& parent, std::string name, std::string key = "", Gradient fill = Red);
 
 /// A panel in the middle of a dimmed screen, with a title ribbon astride its top edge.

@@ -55,7 +55,7 @@ struct HeroScreen : EquipmentFixture {
 };
 
 TEST_F(HeroScreen, BrowsesInACircleWithoutSelecting) {
-  EXPECT_EQ(TextOf("Characters/SelectButton"), "Selected");
+  EXPECT_EQ(TextOf("Characters/SelectButton"), "SELECTED");
   EXPECT_FALSE(TryTap("Characters/SelectButton"));
   Tap("Characters/PreviousButton");
   const ECharacterType last = Shown();
@@ -76,7 +76,7 @@ TEST_F(HeroScreen, BuyingSelectsAndIsSaved) {
   SetAmount(data.CurrencyType, data.Price + 1);
   Tap("Characters/BuyButton");
   EXPECT_EQ(Amount(data.CurrencyType), 1);
-  EXPECT_EQ(TextOf("Characters/SelectButton"), "Selected");
+  EXPECT_EQ(TextOf("Characters/SelectButton"), "SELECTED");
   EXPECT_EQ(CountLogged("Meta_hero_buy"), 1);
 
   OpenHub();
