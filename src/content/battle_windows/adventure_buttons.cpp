@@ -45,7 +45,7 @@ Game::Portal::PortalButtonsCanvasView& PortalButtonsWindow(SceneObject& root) {
   return root.Add<Game::Portal::PortalButtonsCanvasView>(
       placement, Game::Portal::PortalButtonsParts{
                      {PortalChoice(row, EPortalType::Purple, Kit::Purple, "exit-door"_shape, "UI/PORTAL_EXIT"),
-                      PortalChoice(row, EPortalType::Blue, Kit::Blue, "magic-portal"_shape, "UI/PORTAL_NEXT")}});
+                      PortalChoice(row, EPortalType::Blue, Kit::Blue, "vortex"_shape, "UI/PORTAL_NEXT")}});
 }
 
 Game::StageReward::StageRewardButtonsCanvasView& HealButtonWindow(SceneObject& root) {

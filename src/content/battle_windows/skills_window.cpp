@@ -18,7 +18,10 @@ Game::Skills::SkillView& SkillButton(SceneObject& root) {
   Image& icon = Kit::Picture(root, "SkillIcon");
   Image& mask = Kit::Picture(root, "CooldownMask", Kit::RoundedSprite(Kit::EdgeColor.WithAlpha(0.75f), SkillTileRadius))
                     .Filled(0, EFillMethod::FromTop);
+  // The mask draws back long before the end, and would leave white figures on a white picture.
+  Image& shade = Kit::Picture(root, "Shade", Kit::RoundedSprite(Kit::EdgeColor.WithAlpha(0.7f))).Size(144, 80);
   Text& countdown = Kit::Label(root, "CoolDownText", "", 68).Hidden();
+  Kit::Animate(root, [&shade, &countdown](float) { shade.SetEnabled(countdown.Object().ActiveSelf()); });
   const auto plate = Kit::Picture(root, "Cost", Kit::TrackSprite()).Size(80, 56).BottomRight(-10, -8);
   Text& cost = Kit::Label(plate, "ManacostText").Fill({8, 0});
   return root.Add<Game::Skills::SkillView>(Game::Skills::SkillParts{icon, countdown, mask, button, cost});

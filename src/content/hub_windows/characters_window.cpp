@@ -72,7 +72,7 @@ Meta::Character::CharactersCanvasView& CharactersWindow(SceneObject& root) {
 
   const auto stage = Kit::Area(root, "Stage").Fill({0, CurrencyBarHeight, 0, DrawerHeight + Kit::Gap});
   const auto middle = Kit::Area(stage, "RotateArea").Fill({200, 0, 200, ActionSize.y + 4});
-  Kit::Attach<HeroSpot>(Kit::Area(middle, "HeroSpot").Fill({0, 104, 0, 8}));
+  Kit::Attach<HeroSpot>(Kit::Area(middle, "HeroSpot").Fill({0, 120, 0, 8}));
   const auto heroName = Kit::Label(middle, "HeroName", "", Kit::TitleSize).TopStrip(-4, 96);
   Button& previous = BrowseButton(stage, "PreviousButton", 180).Left(64, 16);
   Button& next = BrowseButton(stage, "NextButton", 0).Right(64, 16);

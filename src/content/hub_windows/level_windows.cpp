@@ -9,7 +9,9 @@ using Meta::UI::EUIMetaWindow;
 
 namespace {
 
-constexpr Vector2 LevelTileSize{192, 256};
+/// A tile holds the room for its focus frame, so that scrolling it into view shows the frame whole.
+constexpr float LevelTileRim = 10;
+constexpr Vector2 LevelTileSize{212, 276};
 
 }
 
@@ -41,7 +43,7 @@ Meta::LevelReward::LevelRewardCanvasView& LevelTrackWindow(SceneObject& root) {
   const auto popup = Kit::Popup(root, {960, 1480});
   Kit::Caption(popup.Body, "Hint", "UI/LEVEL_REWARDS_HINT", 34).TopStrip(-12, 64).Tint(Kit::TextMuted);
   const auto well = Kit::Well(popup.Body, "Track").Fill({0, 68, 0, 0});
-  const auto scroll = Kit::ScrollGrid(well, "Scroll", LevelTileSize).Fill({0, 4});
+  const auto scroll = Kit::ScrollGrid(well, "Scroll", LevelTileSize, {0, 0}, LevelTileRim).Fill({0, 4});
   return root.Add<Meta::LevelReward::LevelRewardCanvasView>(
       placement, Meta::LevelReward::LevelRewardParts{popup.Title, popup.AddCloseButton("ClosePanel"), scroll,
                                                      scroll->Content().Object()});
@@ -49,8 +51,8 @@ Meta::LevelReward::LevelRewardCanvasView& LevelTrackWindow(SceneObject& root) {
 
 Meta::LevelReward::LevelRewardView& LevelRewardTile(SceneObject& root) {
   const auto button = Kit::Attach<Button>(Kit::Root(root, "Tile").Size(LevelTileSize.x, LevelTileSize.y));
-  const auto face = Kit::Area(root, "Face");
-  SceneObject& focus = Kit::Picture(face, "Focus", Kit::CardSprite(Kit::Gold)).Fill(-10).Hidden();
+  const auto face = Kit::Area(root, "Face").Fill(LevelTileRim);
+  SceneObject& focus = Kit::Picture(face, "Focus", Kit::CardSprite(Kit::Gold)).Fill(-LevelTileRim).Hidden();
   const auto card = Kit::Card(face, "Card", Kit::Navy);
 
   const auto heading = Kit::Row(card, "Heading", 8).TopStrip(12, 56, 12);
