@@ -101,11 +101,13 @@ TEST(DamagedSave, OddValuesBreakNoWindowAndLockNoBattle) {
   }
 }
 
-TEST(DamagedSave, AChapterOrAnEnergyThatLocksEveryBattleStartsAfresh) {
+TEST(DamagedSave, AmountsFarBelowZeroNeitherLockABattleNorOverflowItsResult) {
   Playtest::Driver game;
-  game.Run(R"(set CurrencyStorage {"Soft": 5, "Stage": -1, "Energy": -2000000000}
-              monkey 0)");
+  game.Run(R"(set CurrencyStorage {"Soft": 5, "Stage": -1, "Energy": -2000000000, "Exp": -2147483648}
+              monkey 0
+              until shown Result)");
   EXPECT_EQ(Playtest::Player(game).Amount(Common::Currency::ECurrencyType::Soft), 5);
+  game.Run("tap Result/ClaimRewardButton\nuntil scene MetaScene");
 }
 
 std::string BytesOfFile(const std::string& path) {

@@ -24,7 +24,8 @@ bool IsFirstVictory(EGameType gameType, bool isWon, const Common::Currency::ICur
 
 int ExpToNextLevel(const Common::Currency::ICurrencyStorage& currencies,
                    const Common::ExpCalculator::IExpCalculatorController& curve) {
-  return curve.MaxLevelExp(currencies.GetCurrency(ECurrencyType::Level)) - currencies.GetCurrency(ECurrencyType::Exp);
+  const std::int64_t needed = curve.MaxLevelExp(currencies.GetCurrency(ECurrencyType::Level));
+  return Saturate(needed - currencies.GetCurrency(ECurrencyType::Exp));
 }
 
 }
