@@ -27,10 +27,11 @@
 #include "content/effects/shells.h"
 
 namespace App {
-namespace {
 
 using Common::GameMode::EGameType;
 using Common::Mediators::ESceneType;
+
+namespace {
 
 /// A duel's opponent is within a tenth of the player's hero in each of its numbers.
 constexpr Game::Characters::HeroFightRandomParamSettings DuelOpponent{.MinValue = -10, .MaxValue = 10};

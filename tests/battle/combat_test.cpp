@@ -48,22 +48,25 @@ TEST_F(Combat, ABasicHitCombinesDamageCritMultiplierArmourAndEvasionAndNeverHeal
 
 TEST_F(Combat, NumbersThatComeTogetherDoNotCoverEachOther) {
   EnterCalmFight();
-  for (int hits = 0; hits < 3; ++hits)
+  for (int hits = 0; hits < 3; ++hits) {
     Hits().TakeDamage(Hero(), &Enemy(), 1, EDamageType::Default, false, EAttackDirection::Skill);
+  }
   Wait(0.3f);
 
   const std::vector<SceneObject*> numbers = FindAll("DamageText/Text");
   ASSERT_EQ(numbers.size(), 3u);
-  for (const int older : {0, 1})
+  for (const int older : {0, 1}) {
     EXPECT_GT(numbers[older]->LocalPosition().y - numbers[older + 1]->LocalPosition().y, 40);
+  }
 }
 
 TEST_F(Combat, NumbersWithNoRoomAboveABarSinkFromUnderIt) {
   EnterCalmFight();
   Enemy().Move({0, 2.8f, 0});
   Step();
-  for (int hits = 0; hits < 2; ++hits)
+  for (int hits = 0; hits < 2; ++hits) {
     Hits().TakeDamage(Hero(), &Enemy(), 1, EDamageType::Default, false, EAttackDirection::Skill);
+  }
   const float bar = Find("HealthBar/EnemyBar").LocalPosition().y;
   for (int looks = 0; looks < 8; ++looks, Wait(0.1f)) {
     const std::vector<SceneObject*> numbers = FindAll("DamageText/Text");
@@ -90,8 +93,9 @@ TEST_F(Combat, InAMeleeEverybodyStaysOnTheScreenAndEnemiesSeldomHideEachOther) {
     Hero().SetTarget(target);
     for (int frame = 0; frame < FramesPerTarget; ++frame, Step()) {
       crowdedFrames += std::min({apart(0, 1), apart(0, 2), apart(1, 2)}) < 0.8f;
-      for (const ICharacter* fighter : Fighters().AllCharacters())
+      for (const ICharacter* fighter : Fighters().AllCharacters()) {
         ASSERT_NEAR(camera.WorldToViewportPoint(modelOf(fighter)).x, 0.5f, 0.43f);
+      }
     }
   }
   EXPECT_LT(crowdedFrames, 70);
@@ -113,8 +117,9 @@ TEST_F(Combat, ALethalHitAnnouncesTheDeathFirstAndOnlyOnce) {
   SetFullHealth(victim, 40);
   victim.Model().SetParamValue(ECharacterParams::Armor, 20);
 
-  for (int hits = 0; hits < 2; ++hits)
+  for (int hits = 0; hits < 2; ++hits) {
     Hits().TakeDamage(Hero(), &victim, 50, EDamageType::Critical, true, EAttackDirection::Skill);
+  }
 
   EXPECT_EQ(heard, "die(0) hit(40,Die) Skill(crit)");
   EXPECT_TRUE(Contains(Enemies(), &victim));
@@ -209,8 +214,9 @@ TEST_F(Combat, EachSceneRegeneratesByItsOwnRules) {
     EnterCalmFight({.Scene = each.Scene});
     for (ICharacter* fighter : {&Hero(), &Enemy()}) {
       for (const auto& [param, value] :
-           {std::pair{Hp, 10.f}, {HpRegen, 2}, {Resource, 0}, {MaxResource, 100}, {ResourceRegen, 4}})
+           {std::pair{Hp, 10.f}, {HpRegen, 2}, {Resource, 0}, {MaxResource, 100}, {ResourceRegen, 4}}) {
         fighter->Model().SetParamValue(param, value);
+      }
       Modifiers().AddParamEffect(*fighter, HpRegen, 3);
     }
     Wait(1);

@@ -154,8 +154,9 @@ TEST_F(ShippedConfiguration, FightersAndItemsAgreeOnTheirParameters) {
     growth.Rule(!growth.Contains(param), param, "must not grow with the chapters");
   }
   const ShippedTable<Common::Item::EItemRarity, int> rarities(DropRaritiesConfig);
-  for (const auto rarity : EnumValues<Common::Item::EItemRarity>())
+  for (const auto rarity : EnumValues<Common::Item::EItemRarity>()) {
     rarities.Rule(rarities.ValueOr(rarity) > 0, rarity, "can never be found");
+  }
 }
 
 TEST_F(ShippedConfiguration, TheListsThatSavedItemsAreRebuiltFromHaveNotChanged) {
@@ -190,8 +191,9 @@ TEST_F(ShippedConfiguration, EveryHeroHasTwelveSkillsThatCanBeUpgraded) {
         for (const auto& [rarity, members] : upgrades.SkillRarities) perRarity[rarity] += Contains(members, skill);
       }
     }
-    for (const ESkillRarity rarity : EnumValues<ESkillRarity>())
+    for (const ESkillRarity rarity : EnumValues<ESkillRarity>()) {
       upgrades.Rule(perRarity[rarity] == 4, hero, "needs four skills that are " + EnumName(rarity));
+    }
   }
 
   const ShippedTable<ESkillType, SkillData> skills(SkillsDataConfig);
@@ -201,8 +203,9 @@ TEST_F(ShippedConfiguration, EveryHeroHasTwelveSkillsThatCanBeUpgraded) {
     selectors.Rule(offered.contains(skill), skill, "belongs to no hero");
     skills.Rule(skills.Contains(skill), skill, "is missing");
     values.Rule(values.Contains(skill), skill, "is missing");
-    for (const auto param : steps.ValueOr(skill).Keys())
+    for (const auto param : steps.ValueOr(skill).Keys()) {
       steps.Rule(values.ValueOr(skill).Contains(param), skill, "raises a number that it does not have");
+    }
     for (int level = progress.ValueOr(skill).UpgradeLvl + 1; level <= Common::Skill::MaxSkillLevel; ++level) {
       upgrades.Rule(upgrades.SkillUpgrades.ValueOr(skill).ValueOr(level) > 0, skill,
                     "needs a card cost for each level");
@@ -318,8 +321,9 @@ TEST_F(ShippedConfiguration, TheShopIsStockedAndItsGoodsHaveNames) {
   checkPacks(Shipped<std::vector<HardShopData>>(ShopHardConfig));
 
   const Shipped<std::vector<LootBoxShopData>> shelf(ShopLootBoxConfig);
-  for (const LootBoxShopData& box : shelf)
+  for (const LootBoxShopData& box : shelf) {
     shelf.Rule(Boxes.Contains(box.LootBoxId) && box.Cost > 0, box.LootBoxId, "is unknown or free");
+  }
   for (const auto& [id, box] : Boxes) checkName(Boxes, "LootBox/" + box.LocalizationId);
 
   const Shipped<std::vector<OfferShopData>> offers(ShopOffersConfig);

@@ -68,8 +68,9 @@ TEST_F(ShippedTranslations, EveryKeyThatIsBuiltFromANameExists) {
   ExpectKeyForEach<Skill::ESkillType>("Skills/{0}");
   ExpectKeyForEach<Skill::ESkillType>("Skills/DESC_{0}");
   ExpectKeyForEach<Task::ETaskType>("Tasks/{0}");
-  for (const auto slot : EnumValues<Slot::EEquipSlot>())
+  for (const auto slot : EnumValues<Slot::EEquipSlot>()) {
     ExpectKeyForEach<Item::EItemRarity>("Items/" + EnumName(slot) + "_{0}");
+  }
 
   const auto notices = Content::NotificationTable();
   for (const auto& [kind, notice] : notices.Reminders) ExpectKey("Notifications/" + notice.Text);

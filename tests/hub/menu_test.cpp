@@ -26,8 +26,9 @@ TEST_F(HubMenu, TheTabsShowOneScreenAtATimeAndEveryPanelBlocksThem) {
     EXPECT_FALSE(TryTap("Navigation/Shop")) << EnumName(panel);
     windows.HidePanel(panel);
   }
-  for (const EUIMetaWindow card : {ItemInfo, SkillInfo, LootBoxInfo, ShopLootBoxInfo})
+  for (const EUIMetaWindow card : {ItemInfo, SkillInfo, LootBoxInfo, ShopLootBoxInfo}) {
     EXPECT_EQ(CountLogged(Format("type : {0}\n", card)), 0);
+  }
   EXPECT_EQ(CountLogged("type : Settings\n"), 1);
 }
 
@@ -66,8 +67,9 @@ TEST_F(HubMenu, TheSettingsAreKeptAndEveryTextFollowsTheLanguageAndFits) {
 
   using enum EUIMetaWindow;
   auto& windows = Get<Meta::UI::IUIMetaManager>();
-  for (const auto panel : {StartGame, EnergyRecovery, TicketRecovery, Task, LevelReward, LevelNotify, Reward, Debug})
+  for (const auto panel : {StartGame, EnergyRecovery, TicketRecovery, Task, LevelReward, LevelNotify, Reward, Debug}) {
     windows.ShowPanel(panel);
+  }
   // Listing what is shown lays it out.
   Run("tree");
   for (const Text* text : Game().Scene().FindActive<Text>()) {
@@ -93,8 +95,9 @@ TEST_F(HubMenu, OnlyADevelopersBuildHasThePanelThatChangesProgress) {
           "Debug/ClearFragmentsButton", "Debug/EpicFragment", "Debug/LevelUpButton", "LevelNotify/ClaimRewards"});
   using enum ECurrencyType;
   for (const auto& [currency, amount] :
-       CurrencyTable{{Stage, 12}, {Hard, 1015}, {RareFragment, 0}, {EpicFragment, 1}, {Level, 2}, {Exp, 0}})
+       CurrencyTable{{Stage, 12}, {Hard, 1015}, {RareFragment, 0}, {EpicFragment, 1}, {Level, 2}, {Exp, 0}}) {
     EXPECT_EQ(Amount(currency), amount) << EnumName(currency);
+  }
   EXPECT_EQ(Get<Common::Inventory::IInventoryStorage>().InventoryItems().size(), 1u);
 
   TapAll({"MainMenu/Debug", "Debug/RewardButton"});

@@ -1,5 +1,7 @@
 #include "hub/hub_fixture.h"
 
+#include <algorithm>
+
 namespace HubTests {
 
 using StartPanel = HubFixture;
@@ -23,7 +25,7 @@ TEST_F(StartPanel, EachCardChargesItsPriceOnceAndLoadsItsBattle) {
     EXPECT_EQ(CountLogged("Meta_start_game"), 1);
     const std::string event = LastEvent("Meta_start_game");
     EXPECT_NE(event.find(Format("mode : {0}\nenergy : {1}\nskills : ", each.Mode, each.Energy)), event.npos) << event;
-    EXPECT_EQ(std::count(event.begin(), event.end(), ','), 3);
+    EXPECT_EQ(std::ranges::count(event, ','), 3);
   }
 }
 

@@ -60,8 +60,9 @@ TEST_F(DailyTasks, CraftingAndWreckingAreCountedAndReported) {
           "ItemInfo/SellButton"});
   EXPECT_TRUE(LastEvent("Meta_craft_wreck_item").starts_with("item_lvl : 1\nitem_rarity : Epic\nitem_type : "));
 
-  for (const char* rarity : {"Rare", "Common", "Rare", "Common", "Common"})
+  for (const char* rarity : {"Rare", "Common", "Rare", "Common", "Common"}) {
     Tap(Format("Craft/Stock/{0}Fragment", rarity));
+  }
   Tap("Craft/ItemView");
   const std::string craft = LastEvent("Meta_craft_craft_item");
   EXPECT_TRUE(craft.starts_with("item_fragments : (7,7,7,8,8)\n") && craft.ends_with("cost : 230\nstage : 1\n"))

@@ -72,8 +72,9 @@ struct SkillContent : testing::Test {
     const auto& items = Game.Get<IItemGenerateDataProvider>();
     float bonus = 0;
     for (const auto slot : items.EquipTypes()) {
-      if (Contains(*items.GetSlotParams(slot), param))
+      if (Contains(*items.GetSlotParams(slot), param)) {
         bonus += BestItemLevel * (items.GetParamRange(param)->MaxValue - 1);
+      }
     }
     float base = 0;
     for (const ECharacterType hero : Heroes()) base = std::max(base, Base(hero, param));
@@ -98,15 +99,17 @@ TEST_F(SkillContent, EverySkillHasTheNumbersThatItsCodeAndItsDescriptionRead) {
     SCOPED_TRACE("SkillsParamsConfig: " + EnumName(skill));
     for (int level = 1; level <= Common::Skill::MaxSkillLevel; ++level) {
       const ISkillModel& model = Model(skill, level);
-      for (const auto param : EnumValues<ESkillParamsType>())
+      for (const auto param : EnumValues<ESkillParamsType>()) {
         EXPECT_EQ(ParamOf(model, param) > 0, Reads(skill, param)) << EnumName(param);
+      }
       EXPECT_EQ(model.SkillShellType() != Shells::EShellType::None, Contains(Shooting, skill));
       const float duration = DurationOf(model);
       EXPECT_TRUE(!Contains(Periodic, skill) || (duration >= 2 && duration == std::floor(duration))) << duration;
     }
     for (const auto& [language, description] : texts.at("Skills/DESC_" + EnumName(skill))) {
-      for (const auto& [param, mark] : placeholders)
+      for (const auto& [param, mark] : placeholders) {
         EXPECT_EQ(description.find(mark) != std::string::npos, Reads(skill, param)) << language << mark;
+      }
     }
   }
 }

@@ -120,8 +120,10 @@ TEST_F(SkillUse, WithoutEffectsStillDealsItsDamage) {
   const Common::DataProviders::SkillData bare{
       .EffectType = EEffectsType::None, .EnemyEffectType = EEffectsType::None, .ShellType = Shells::EShellType::Arrow};
   Common::Skill::SkillModel model(bare, nullptr, {});
-  for (const auto& [param, value] : Get<Common::Skill::ISkillModelController>().GetSkillModel(MageLight)->SkillParams())
+  for (const auto& [param, value] :
+       Get<Common::Skill::ISkillModelController>().GetSkillModel(MageLight)->SkillParams()) {
     model.SetupParam(param, value);
+  }
   for (const ESkillType skill : {WarriorAoeHit, ArcherFastShot, MageStorm, MageAoeDamageAura}) {
     ControllerOf(skill).Execute(Hero(), model, nullptr, nullptr);
     Wait(4);

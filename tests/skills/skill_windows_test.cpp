@@ -20,8 +20,9 @@ constexpr Color Red{1, 0, 0, 1};
 
 struct SkillWindows : testing::Test, Sparring {
   SkillWindows() {
-    for (const auto window : {UI::EUIGameWindow::Skills, UI::EUIGameWindow::StatusEffects})
+    for (const auto window : {UI::EUIGameWindow::Skills, UI::EUIGameWindow::StatusEffects}) {
       Get<UI::IUIGameManager>().ShowWindow(window);
+    }
   }
 
   SkillView& ButtonOf(ESkillType skill) { return *Find("Skills/" + EnumName(skill)).Get<SkillView>(); }

@@ -16,8 +16,9 @@ namespace {
 
 std::string ForEverySkill(const std::string& entry) {
   std::string table;
-  for (const ESkillType skill : EnumValues<ESkillType>())
+  for (const ESkillType skill : EnumValues<ESkillType>()) {
     table += (table.empty() ? "{\"" : ",\"") + EnumName(skill) + "\":" + entry;
+  }
   return table + "}";
 }
 
@@ -116,8 +117,9 @@ std::string ModifiersOf(Playtest::Driver& game, const ICharacter& fighter, float
   const auto add = [&text](const std::string& name, const std::string& change) {
     if (!change.empty()) text += (text.empty() ? "" : ", ") + name + " " + change;
   };
-  for (const auto param : EnumValues<ECharacterParams>())
+  for (const auto param : EnumValues<ECharacterParams>()) {
     add(EnumName(param), SignedText(modifiers.GetParamsModifiers(fighter, param)));
+  }
   add("multiplier", SignedText(modifiers.GetAttackModificator(fighter) - usualMultiplier));
   return text;
 }

@@ -32,8 +32,9 @@ void TestBattle::Calm(ICharacter& fighter) {
   auto& locks = Get<Game::InputPlayer::IInputBlockController>();
   locks.LockAutoAttack(fighter);
   locks.LockSkillInput(fighter);
-  for (const ECharacterParams param : {HpRegen, ResourceRegen, Armor, DodgeChance, CritChance})
+  for (const ECharacterParams param : {HpRegen, ResourceRegen, Armor, DodgeChance, CritChance}) {
     fighter.Model().SetParamValue(param, 0);
+  }
 }
 
 void TestBattle::Kill(ICharacter& fighter) {

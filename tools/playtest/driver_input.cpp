@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/ui/ui_enums.h"
 #include "hub/ui/ui_enums.h"
 #include "platform/scene/camera.h"
@@ -43,7 +45,7 @@ void CollectTexts(const SceneObject& object, std::string& texts) {
 std::vector<SceneObject*> Driver::FindAll(std::string_view path) {
   std::vector<Match> matches;
   CollectMatches(Game().Scene().Root(), Split(path, '/'), 0, 0, matches);
-  std::stable_sort(matches.begin(), matches.end(), [](const Match& a, const Match& b) { return a.Depth < b.Depth; });
+  std::ranges::stable_sort(matches, [](const Match& a, const Match& b) { return a.Depth < b.Depth; });
   std::vector<SceneObject*> objects;
   for (const Match& match : matches) objects.push_back(match.Object);
   return objects;
@@ -57,7 +59,7 @@ SceneObject& Driver::Find(std::string_view path) {
 
 bool Driver::IsShown(std::string_view path) {
   const std::vector<SceneObject*> objects = FindAll(path);
-  return std::any_of(objects.begin(), objects.end(), [&](SceneObject* object) {
+  return std::ranges::any_of(objects, [&](SceneObject* object) {
     // The button that opens a window has its name too, but no canvas.
     if (NamesWindow(path) && !object->Get<Canvas>()) return false;
     return !object->Get<RectTransform>() || Game().Pointer().VisibleRect(*object);
@@ -78,7 +80,7 @@ void Driver::Tap(std::string_view path) { TryTap(WaitToTap(path)); }
 
 bool Driver::TryTap(std::string_view path) {
   const std::vector<SceneObject*> objects = FindAll(path);
-  return std::any_of(objects.begin(), objects.end(), [this](SceneObject* object) { return TryTap(*object); });
+  return std::ranges::any_of(objects, [this](SceneObject* object) { return TryTap(*object); });
 }
 
 bool Driver::TryTap(SceneObject& target) {

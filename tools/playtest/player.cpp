@@ -10,12 +10,13 @@
 #include "platform/core/numbers.h"
 
 namespace Playtest {
-namespace {
 
 using Common::Character::ECharacterParams;
 using Common::Currency::ECurrencyType;
 using Common::GameMode::EGameType;
 using Game::WorldState::EWorldState;
+
+namespace {
 
 /// How long the player tries to get somewhere before calling it a failure.
 constexpr float PatienceSeconds = 120;

@@ -5,11 +5,12 @@
 #include "sheets/staging.h"
 
 namespace Sheets {
-namespace {
 
 using Common::Character::ECharacterType;
 using Common::GameMode::EGameType;
 using Game::Platforms::EAreaType;
+
+namespace {
 
 void ShootAtBothShapes(Studio& studio, const std::string& name) {
   studio.Run(1.5f);

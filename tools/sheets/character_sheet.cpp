@@ -12,10 +12,11 @@
 #include "sheets/sheets.h"
 
 namespace Sheets {
-namespace {
 
 using Common::Character::CharacterView;
 using Common::Character::ECharacterType;
+
+namespace {
 
 constexpr int RowsPerSheet = 6;
 const Vector2 SheetPixels{1080, 1920};

@@ -3,9 +3,10 @@
 #include <initializer_list>
 
 namespace Synth {
-namespace {
 
 using Common::Sound::ESound;
+
+namespace {
 
 constexpr float CommonLoudness = 0.17f;
 /// Just under -3 dBFS.

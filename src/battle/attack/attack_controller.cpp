@@ -49,8 +49,9 @@ void AttackController::HitInMelee(ICharacter& from, ICharacter& to, EAttackDirec
 }
 
 void AttackController::ShowEffect(Effects::EEffectsType type, const ICharacter& on) {
-  if (Effects::IEffectController* effect = _effects.TakeEffect(type))
+  if (Effects::IEffectController* effect = _effects.TakeEffect(type)) {
     effect->StartEffect(std::nullopt, on.CharacterView());
+  }
 }
 
 }

@@ -11,7 +11,9 @@
 #include "progression/character/character.h"
 #include "progression/character/character_view.h"
 
-namespace Game::Characters::inline Data {
+namespace Game::Characters {
+
+inline namespace Data {
 
 /// What a fighter was created with.
 struct CharacterStaticData {
@@ -27,7 +29,7 @@ struct CharacterStaticData {
 
 }
 
-namespace Game::Characters::inline Interfaces {
+inline namespace Interfaces {
 
 /// Drives a fighter's animator. A callback runs once, when the clip of its animation reports its end.
 struct ICharacterAnimatorController : Interface {
@@ -64,5 +66,7 @@ struct ICharacter : Interface {
   bool IsEnemy() const { return CharacterStaticData().Team == ECharacterTeam::Enemy; }
   ICharacter* LivingTarget() const { return Target() && Target()->IsAlive() ? Target() : nullptr; }
 };
+
+}
 
 }

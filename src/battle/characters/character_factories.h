@@ -7,7 +7,9 @@
 #include "frame/game_mode/game_mode_enums.h"
 #include "skills/auto_play/auto_play.h"
 
-namespace Game::Characters::inline Settings {
+namespace Game::Characters {
+
+inline namespace Settings {
 
 /// How far, in percent, each number of a duel's opponent may lie from the player's own.
 struct HeroFightRandomParamSettings {
@@ -17,7 +19,7 @@ struct HeroFightRandomParamSettings {
 
 }
 
-namespace Game::Characters::inline Controllers {
+inline namespace Controllers {
 
 /// Creates the fighters of Classic and Adventure, with enemies as strong as the chapter and the stage ask for.
 class CharacterFactory final : public ICharacterFactory {
@@ -82,5 +84,7 @@ class AutoPlayCharacterFactory final : public IAutoPlayCharacterFactory {
   Random& _random;
   Subscriptions _subscriptions;
 };
+
+}
 
 }

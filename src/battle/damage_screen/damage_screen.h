@@ -3,13 +3,15 @@
 #include "battle/ui/game_window_view.h"
 #include "platform/ui/image.h"
 
-namespace Game::DamageScreen::inline Interfaces {
+namespace Game::DamageScreen {
+
+inline namespace Interfaces {
 
 struct IDamageScreenController : Interface {};
 
 }
 
-namespace Game::DamageScreen::inline Views {
+inline namespace Views {
 
 struct DamageScreenParts {
   Image& Background;
@@ -20,5 +22,7 @@ class DamageScreenView final : public UI::GameWindowView<DamageScreenParts> {
  public:
   using GameWindowView::GameWindowView;
 };
+
+}
 
 }

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "battle/damage_screen/damage_screen_controller.h"
-#include "platform/scene/scene.h"
+#include "battle/damage_screen/damage_screen.h"
+#include "platform/core/container.h"
 
 namespace Game::DamageScreen::inline Installers {
 
 struct DamageScreenInstaller {
   Template<DamageScreenView> Tint;
 
-  void Install(Container& container) const {
-    BindFromTemplate(container, Tint);
-    container.Bind<DamageScreenController>();
-  }
+  void Install(Container& container) const;
 };
 
 }

@@ -11,8 +11,9 @@ void DamageTextController::ShowText(const std::string& text, const Characters::I
 }
 
 std::optional<Vector3> DamageTextController::StartingPoint(const Characters::ICharacter& character) const {
-  if (!character.IsEnemy())
+  if (!character.IsEnemy()) {
     return Vector3(UI::PointOver(character.CharacterView()->DamageTextTransform, _view.RectTransform), 0);
+  }
   const auto* bar = _healthBars.HealthBarByCharacter(character);
   return bar ? std::optional(bar->DamageTextSpawnPosition()) : std::nullopt;
 }

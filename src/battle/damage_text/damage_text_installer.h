@@ -1,17 +1,14 @@
 #pragma once
 
-#include "battle/damage_text/damage_text_controller.h"
-#include "platform/scene/scene.h"
+#include "battle/damage_text/damage_text_view.h"
+#include "platform/core/container.h"
 
 namespace Game::DamageText::inline Installers {
 
 struct DamageTextInstaller {
   Template<DamageTextView> Layer;
 
-  void Install(Container& container) const {
-    BindFromTemplate(container, Layer);
-    container.Bind<DamageTextController>();
-  }
+  void Install(Container& container) const;
 };
 
 }

@@ -48,8 +48,9 @@ void EffectController::PlaceOn(SceneObject& anchor, const Common::Character::Cha
   SceneObject& effect = _view.Object();
   effect.SetParent(&anchor);
   effect.SetLocalPosition(placement.HasOffset ? placement.Offset : Vector3(0));
-  if (_view.HasAdditionalObject() && placement.HasOffsetAdditional)
+  if (_view.HasAdditionalObject() && placement.HasOffsetAdditional) {
     _view.ObjectTransform->SetLocalPosition(placement.OffsetAdditional);
+  }
   effect.SetLocalScale(placement.Scale);
   effect.SetLocalRotation(Euler(placement.Rotation));
   effect.SetParent(nullptr);

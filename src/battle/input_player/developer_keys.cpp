@@ -30,8 +30,9 @@ void SpendHpController::Apply(ICharacter& hero) {
 
 void AddHpController::Apply(ICharacter& hero) {
   auto& model = hero.Model();
-  if (model[ECharacterParams::Hp] < model[ECharacterParams::MaxHp])
+  if (model[ECharacterParams::Hp] < model[ECharacterParams::MaxHp]) {
     RestoreTenth(model, ECharacterParams::Hp, ECharacterParams::MaxHp);
+  }
 }
 
 void AddResourceController::Apply(ICharacter& hero) {

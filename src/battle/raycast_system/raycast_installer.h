@@ -1,11 +1,11 @@
 #pragma once
 
-#include "battle/raycast_system/raycast_controller.h"
+#include "platform/core/container.h"
 
 namespace Game::Systems::RaycastSystem::inline Installers {
 
 struct RaycastInstaller {
-  void Install(Container& container) const { container.Bind<RaycastController>(); }
+  void Install(Container& container) const;
 };
 
 }

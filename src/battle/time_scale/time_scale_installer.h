@@ -1,11 +1,11 @@
 #pragma once
 
-#include "battle/time_scale/time_scale_controller.h"
+#include "platform/core/container.h"
 
 namespace Game::TimeScale::inline Installers {
 
 struct TimeScaleInstaller {
-  void Install(Container& container) const { container.Bind<TimeScaleController>(); }
+  void Install(Container& container) const;
 };
 
 }

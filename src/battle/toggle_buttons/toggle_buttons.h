@@ -4,14 +4,16 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
-namespace Game::ToggleButtons::inline Interfaces {
+namespace Game::ToggleButtons {
+
+inline namespace Interfaces {
 
 struct IToggleButtonsController : Interface {};
 struct IToggleDisplayController : Interface {};
 
 }
 
-namespace Game::ToggleButtons::inline Views {
+inline namespace Views {
 
 struct ToggleButtonsParts {
   Toggle& SpeedUp;
@@ -25,5 +27,7 @@ class ToggleButtonsCanvasView final : public UI::GameWindowView<ToggleButtonsPar
 
   void SetupMultiplyText(std::string text) { MultiplyText.SetText(std::move(text)); }
 };
+
+}
 
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/ui/ui_game_manager.h"
-#include "platform/scene/scene.h"
+#include "platform/core/container.h"
 
 namespace Game::UI::inline Installers {
 
@@ -9,11 +9,7 @@ struct UIGameManageInstaller {
   Template<UiGameCanvasView> GameCanvas;
   BaseGameWindowsSettings BaseWindows;
 
-  void Install(Container& container) const {
-    container.BindValue(BaseWindows);
-    BindFromTemplate(container, GameCanvas);
-    container.Bind<UIGameManager>();
-  }
+  void Install(Container& container) const;
 };
 
 }

@@ -32,8 +32,9 @@ UIGameManager::UIGameManager(const All<IUIGameWindow>& windows, UiGameCanvasView
   }
 
   PutInCameraSpace(gameCanvas.Canvas);
-  if (const IUIGameWindow* background = _windows.ValueOr(EUIGameWindow::HeroInfoBackground))
+  if (const IUIGameWindow* background = _windows.ValueOr(EUIGameWindow::HeroInfoBackground)) {
     PutInCameraSpace(*background->Canvas());
+  }
 }
 
 void UIGameManager::Initialize() {

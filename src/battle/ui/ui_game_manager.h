@@ -8,7 +8,9 @@
 #include "platform/core/container.h"
 #include "platform/core/ordered_map.h"
 
-namespace Game::UI::inline Views {
+namespace Game::UI {
+
+inline namespace Views {
 
 struct UiGameCanvasParts {
   Platform::Canvas& Canvas;
@@ -24,7 +26,7 @@ class UiGameCanvasView final : public View<UiGameCanvasParts> {
 
 }
 
-namespace Game::UI::inline Settings {
+inline namespace Settings {
 
 struct BaseGameWindowsSettings {
   /// The windows that show when the battle starts.
@@ -33,7 +35,7 @@ struct BaseGameWindowsSettings {
 
 }
 
-namespace Game::UI::inline Controllers {
+inline namespace Controllers {
 
 /// Knows every window of the scene by its identifier. At start-up it puts them in their places and in order.
 class UIGameManager final : public IUIGameManager, public Common::Mediators::IInitialize {
@@ -55,5 +57,7 @@ class UIGameManager final : public IUIGameManager, public Common::Mediators::IIn
   const BaseGameWindowsSettings& _baseWindows;
   const Common::DebugGame::DebugSettings& _debug;
 };
+
+}
 
 }

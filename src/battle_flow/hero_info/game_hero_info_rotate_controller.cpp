@@ -18,13 +18,15 @@ GameHeroInfoRotateController::GameHeroInfoRotateController(HeroInfoCharacterView
 }
 
 void GameHeroInfoRotateController::Initialize() {
-  if (const auto* looks = _models.CharacterView(_roster.SelectedCharacter()))
+  if (const auto* looks = _models.CharacterView(_roster.SelectedCharacter())) {
     _rotateHero = _stage.Object().Instantiate(looks->Default).Object();
+  }
 }
 
 void GameHeroInfoRotateController::Update(float) {
-  if (_rotateHero && _stage.Object().ActiveSelf())
+  if (_rotateHero && _stage.Object().ActiveSelf()) {
     _turner.Update(*_rotateHero, _view.RotateArea, _time.UnscaledDeltaTime());
+  }
 }
 
 }

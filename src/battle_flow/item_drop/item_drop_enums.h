@@ -8,4 +8,4 @@ namespace Game::ItemDrop::inline Enums {
 NAMED_ENUM(EDropItem, Hard, Item, Skill, Soft, Empty, CharacterSkill, ItemCommon, ItemRare, ItemEpic, ItemLegendary,
            SkillCommon, SkillRare, SkillEpic);
 
-}  // namespace Game::ItemDrop::inline Enums
+}

@@ -6,7 +6,6 @@
 #include "platform/scene/scene.h"
 
 namespace Game::ItemDrop::inline Views {
-
 namespace {
 
 constexpr float CollectSpeed = 15;

@@ -4,7 +4,6 @@
 #include "platform/scene/scene.h"
 
 namespace Game::ItemDrop::inline Controllers {
-
 namespace {
 
 /// In canvas units.

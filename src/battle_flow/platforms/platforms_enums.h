@@ -6,4 +6,4 @@ namespace Game::Platforms::inline Enums {
 
 NAMED_ENUM(EAreaType, Classic, Sand, Winter);
 
-}  // namespace Game::Platforms::inline Enums
+}

@@ -10,4 +10,4 @@ NAMED_ENUM(EPortalType, Blue, Purple);
 /// Where a portal stands: alone after the first stage, then as the exit or the way on.
 NAMED_ENUM(EPortalSpawnPosition, Single, Exit, Next);
 
-}  // namespace Game::Portal::inline Enums
+}

@@ -47,7 +47,7 @@ void RespawnRewardsController::SetupIntermediateRewards() {
   earned.Add(_pending.IntermediateRewards());
 
   auto rewards = earned.Entries();
-  std::sort(rewards.begin(), rewards.end(), [](const auto& a, const auto& b) { return a.RewardType < b.RewardType; });
+  std::ranges::sort(rewards, [](const auto& a, const auto& b) { return a.RewardType < b.RewardType; });
   _storage.ClearViews();
   for (const auto& reward : rewards) _factory.CreateItem(reward);
 }

@@ -6,7 +6,6 @@
 #include "battle_flow/result/result_reward_controllers.h"
 
 namespace Game::Result::inline Installers {
-
 namespace {
 
 template <class WindowController, class RewardController>

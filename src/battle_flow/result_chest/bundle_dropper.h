@@ -16,8 +16,9 @@ class BundleDropper {
       : _drops(drops), _settings(settings), _collector(collector) {}
 
   void Drop(const std::vector<Common::Reward::RewardData>& rewards, Vector3 from) {
-    for (const auto& reward : rewards)
+    for (const auto& reward : rewards) {
       _drops.DropItem(_settings.GetItemByRewardType(reward.RewardType), reward.Count, from);
+    }
     _collector.ClaimItems();
   }
 

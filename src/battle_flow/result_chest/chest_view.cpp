@@ -3,7 +3,6 @@
 #include "platform/scene/scene.h"
 
 namespace Game::ResultChest::inline Views {
-
 namespace {
 
 /// As fast as the floor scrolls, so that the chest seems to stand on it.

@@ -7,4 +7,4 @@ namespace Game::ResultChest::inline Enums {
 /// How a chapter hands out its extra loot: from a chest on the road, or from the last enemy.
 NAMED_ENUM(EChestAction, Chest, Drop);
 
-}  // namespace Game::ResultChest::inline Enums
+}

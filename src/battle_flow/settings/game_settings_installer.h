@@ -1,18 +1,15 @@
 #pragma once
 
-#include "battle_flow/settings/game_settings.h"
+#include "battle_flow/settings/game_settings_canvas_view.h"
+#include "platform/core/container.h"
 #include "platform/scene/component.h"
-#include "platform/scene/scene.h"
 
 namespace Game::GameSettings::inline Installers {
 
 struct GameSettingsInstaller {
   Template<GameSettingsCanvasView> Window;
 
-  void Install(Container& container) const {
-    BindFromTemplate(container, Window);
-    container.Bind<GameSettings>();
-  }
+  void Install(Container& container) const;
 };
 
 }

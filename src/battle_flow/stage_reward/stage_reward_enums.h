@@ -6,4 +6,4 @@ namespace Game::StageReward::inline Enums {
 
 NAMED_ENUM(EStageRewardType, Heal, Box);
 
-}  // namespace Game::StageReward::inline Enums
+}

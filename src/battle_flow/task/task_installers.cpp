@@ -3,7 +3,6 @@
 #include "battle_flow/task/task_handlers.h"
 
 namespace Game::Task::inline Installers {
-
 namespace {
 
 /// The game types differ only in what counts as completing one.

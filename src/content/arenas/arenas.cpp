@@ -8,9 +8,10 @@
 #include "platform/scene/mesh_renderer.h"
 
 namespace Content {
-namespace {
 
 using namespace Game::Platforms;
+
+namespace {
 
 constexpr int FloorVariants = 3;
 

@@ -4,9 +4,10 @@
 #include "platform/scene/scene.h"
 
 namespace Content {
-namespace {
 
 using namespace Game::Characters;
+
+namespace {
 
 /// All of the arena lies beyond the canvases, and within the reach of a tap's ray.
 constexpr float BattleCameraDistance = 45;

@@ -1,9 +1,10 @@
 #include "content/arenas/landscape.h"
 
 namespace Content {
-namespace {
 
 using Ornaments::Ornament;
+
+namespace {
 
 const Finish CactusSkin(0x6fc765, 0x2f8a58);
 const Finish OldBone(0xfff4dc, 0xd6bf98);

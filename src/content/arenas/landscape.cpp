@@ -145,7 +145,7 @@ void Strew(FloorBuilder& floor, const Landscape& land, int variant) {
         const auto crowds = [&](Vector4 other) {
           return glm::distance(Vector3(other), place) < 0.8f * (other.w + radius);
         };
-        if (std::any_of(taken.begin(), taken.end(), crowds)) continue;
+        if (std::ranges::any_of(taken, crowds)) continue;
         taken.emplace_back(place, radius);
         const float yaw = ornament.IsMade ? random.Range(-8.0f, 8.0f) : random.Range(0.0f, 360.0f);
         AddOrnament(TileAt(floor, place.x, place.z), land, ornament, {place, {0, yaw, 0}, Vector3(scale)});

@@ -1,9 +1,10 @@
 #include "content/arenas/landscape.h"
 
 namespace Content {
-namespace {
 
 using Ornaments::Ornament;
+
+namespace {
 
 const Finish Bark(0x9a6238, 0x6b3f28);
 

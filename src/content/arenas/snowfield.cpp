@@ -1,9 +1,10 @@
 #include "content/arenas/landscape.h"
 
 namespace Content {
-namespace {
 
 using Ornaments::Ornament;
+
+namespace {
 
 const Finish FreshSnow(0xe2ecfa, 0xa2bce8);
 const Finish WetWood(0x7d5540, 0x533630);

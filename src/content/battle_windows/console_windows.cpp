@@ -19,8 +19,9 @@ constexpr float ConsoleButtonTop = 164;
 std::vector<Text*> ConsoleParamLines(SceneObject& page) {
   const auto column = Kit::Column(page, "Lines", 0).Padded({32, 16}).Sharing();
   std::vector<Text*> lines;
-  for (const auto param : EnumValues<ECharacterParams>())
+  for (const auto param : EnumValues<ECharacterParams>()) {
     lines.push_back(&*Kit::Label(column, EnumName(param), "", Kit::SmallSize).AlignLeft());
+  }
   return lines;
 }
 

@@ -55,8 +55,9 @@ Game::Level::LevelInfoCanvasView& ChapterBarWindow(SceneObject& root) {
   constexpr int LastWave = Game::Level::WavesPerChapter - 1;
   const auto placement = BattleWindow(root, EUIGameWindow::WaveInfo);
   const auto bar = Kit::Bar(root, "Bar", Kit::Gold).Size(624, 36).Top(0, 70);
-  for (int wave = 0; wave < LastWave; ++wave)
+  for (int wave = 0; wave < LastWave; ++wave) {
     WaveNode(bar, bar, wave, std::to_string(wave), "crossed-swords"_shape, Kit::GoldIcon);
+  }
   const auto boss = WaveNode(bar, bar, LastWave, "Boss", "crowned-skull"_shape, Kit::RedIcon, 96).Hidden();
   const auto finish = WaveNode(bar, bar, LastWave, "Default", "flying-flag"_shape, Kit::GoldIcon).Hidden();
   return root.Add<Game::Level::LevelInfoCanvasView>(placement, Game::Level::LevelInfoParts{bar, boss, finish});

@@ -7,7 +7,6 @@
 #include "platform/ui/rect_transform.h"
 
 namespace Content {
-
 namespace {
 
 constexpr float WellPadding = 24;

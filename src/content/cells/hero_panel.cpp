@@ -6,12 +6,13 @@
 #include "content/kit/elements.h"
 
 namespace Content {
-namespace {
 
 using Common::Character::ECharacterParams;
 using Common::Inventory::InventoryStatsParts;
 using Common::Inventory::InventoryStatsView;
 using Common::Slot::EEquipSlot;
+
+namespace {
 
 constexpr int SkillSlots = 4;
 constexpr int MostItemBonuses = static_cast<int>(Common::Item::EItemRarity::Legendary);
@@ -57,8 +58,9 @@ std::vector<InventoryStatsView*> HeroStats(SceneObject& area) {
 
   std::vector<InventoryStatsView*> lines;
   for (const auto param : {MaxHp, HpRegen, Armor, DodgeChance}) lines.push_back(&HeroStatLine(defence, param));
-  for (const auto param : {Damage, CritChance, MaxResource, ResourceRegen})
+  for (const auto param : {Damage, CritChance, MaxResource, ResourceRegen}) {
     lines.push_back(&HeroStatLine(offence, param));
+  }
   return lines;
 }
 

@@ -6,12 +6,13 @@
 #include "progression/skill/skill_progress_data.h"
 
 namespace Content {
-namespace {
 
 using Common::Motion::MotionPunchView;
 using Common::Motion::PunchSettings;
 using Common::Skill::SkillInfoParts;
 using Common::Skill::SkillInfoView;
+
+namespace {
 
 constexpr float SkillStarSize = 54;
 

@@ -44,8 +44,9 @@ void SkeletonSoldier(Figure& f) {
   Skirt(f, rag, rag, 0.12f);
   f.On(Body, [&] {
     f.Cylinder(Ivory, {0, 0, -0.06f}, {0, 0.7f, -0.03f}, 0.055f);
-    for (int rib = 0; rib < 3; ++rib)
+    for (int rib = 0; rib < 3; ++rib) {
       f.Torus(Ivory, 0.18f + 0.04f * rib, 0.042f, {.At = {0, 0.22f + 0.13f * rib, 0.02f}, .Scale = {1.1f, 1, 0.85f}});
+    }
     f.Torus(DarkLeather, 0.24f, 0.05f, {{0, 0.07f, 0}});
   });
   f.OnBoth(ArmR, [&] {
@@ -126,8 +127,9 @@ void LizardWarrior(Figure& f) {
       f.Extrude(frill, {{-0.08f, 0.2f}, {0.08f, 0.2f}, {0.15f, 0.46f}, {0, 0.64f}, {-0.15f, 0.46f}}, 0.06f,
                 {{0, 0.02f, -0.12f}, {-14, 0, 34.0f * fin}}, 0.04f);
     }
-    for (const float rise : {60.0f, 95.0f})
+    for (const float rise : {60.0f, 95.0f}) {
       f.Cone(belly, OnSurface(skull * 0.9f, 0, rise).At, OnSurface(skull * 1.6f, 0, rise + 10).At, 0.07f);
+    }
   });
   f.On(HandR, [&] {
     Shaft(f, Wood, 0.85f);
@@ -167,8 +169,9 @@ void RatAssassin(Figure& f) {
         f.Details([&] { f.Ellipsoid(pink, {0.17f, 0.18f, 0.04f}, {{0, 0, 0.035f}}); });
       });
       f.Details([&] {
-        for (const float y : {-0.18f, -0.04f})
+        for (const float y : {-0.18f, -0.04f}) {
           f.Cylinder(0xffffff, {0.07f, -0.11f, 0.5f}, {0.42f, y, 0.5f}, 0.012f, 0.006f);
+        }
       });
     });
   });

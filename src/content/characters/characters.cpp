@@ -14,13 +14,14 @@
 #include "platform/scene/scene.h"
 
 namespace Content {
-namespace {
 
 using Common::Character::CharacterParts;
 using Common::Character::CharacterView;
 using Common::Character::ECharacterType;
 using Game::Characters::CharacterAnimationEventView;
 using Game::Effects::EEffectsType;
+
+namespace {
 
 struct Role {
   ECharacterType Type;

@@ -6,9 +6,10 @@
 #include <numbers>
 
 namespace Content::Figures {
-namespace {
 
 using enum EKeyEase;
+
+namespace {
 
 /// Seen from above, a figure that fell straight back would look as if it still stood.
 constexpr float FallAskew = 34;

@@ -46,8 +46,9 @@ void Spider(Figure& f) {
       RoundEyes(f, skull, {.Iris = 0xe82030, .Size = 0.105f, .Spread = 22, .Rise = 10, .White = 0xffe8a0});
       f.Details([&] {
         f.Mirrored([&] {
-          for (const Vector2 eye : {Vector2(16, 48), {54, 30}})
+          for (const Vector2 eye : {Vector2(16, 48), {54, 30}}) {
             f.Sphere(Finish(0xff5040).Glowing(), OnSurface(skull, eye.x, eye.y).At, 0.048f);
+          }
         });
       });
       f.Joint(Jaw, {{0, -0.1f, 0.2f}}, [&] {
@@ -71,9 +72,10 @@ void Crab(Figure& f) {
     f.Ellipsoid(under, {0.48f, 0.22f, 0.4f}, {{0, -0.13f, 0.05f}});
     Snarl(f, back, 16, 0.17f);
     f.Mirrored([&] {
-      for (const Vector2 spike : {Vector2(100, 35), {150, 45}})
+      for (const Vector2 spike : {Vector2(100, 35), {150, 45}}) {
         f.Cone(under, OnSurface(back * 0.95f, spike.x, spike.y).At, OnSurface(back + 0.17f, spike.x, spike.y + 6).At,
                0.07f);
+      }
     });
     f.Joint(Head, {{0, 0.26f, 0.18f}}, [&] {
       f.Mirrored([&] {
@@ -285,8 +287,9 @@ void Snapvine(Figure& f) {
       half(1);
       f.Within({{0, 0, 0.34f}}, [&] {
         RoundEyes(f, lobe, {.Iris = 0xf09010, .Size = 0.09f, .Spread = 26, .Rise = 30, .Frown = 22, .Brows = 0x30185c});
-        for (const float rise : {62.0f, 90.0f})
+        for (const float rise : {62.0f, 90.0f}) {
           f.Cone(stem, OnSurface(lobe * 0.9f, 0, rise).At, OnSurface(lobe * 1.45f, 0, rise + 8).At, 0.06f);
+        }
       });
     });
     f.Joint(Jaw, {.Turn = {20, 0, 0}}, [&] { half(-0.7f); });

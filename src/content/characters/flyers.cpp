@@ -56,8 +56,9 @@ void Specter(Figure& f) {
       Claws(f, {0.26f, -0.1f, 0.27f}, {0.06f, -0.12f, 0.18f}, 0.06f);
     });
     f.On(ArmL, [&] {
-      for (int link = 0; link < 3; ++link)
+      for (int link = 0; link < 3; ++link) {
         f.Torus(Iron, 0.06f, 0.02f, {{0.24f, -0.3f - 0.11f * link, 0.22f}, {90, 90.0f * link, 0}});
+      }
     });
     f.On(ArmR, [&] { Flame(f, wisp, {0.34f, 0.14f, 0.42f}, 0.11f); });
     f.Joint(Head, {{0, 0.56f, 0.02f}},
@@ -133,8 +134,9 @@ void WingedDemon(Figure& f) {
       f.Within({{0.16f, -0.26f, 0.28f}, {10, 0, -10}}, [&] {
         Shaft(f, dark, 0.6f);
         f.Torus(Gold, 0.15f, 0.035f, {{0, 0.72f, 0}, {90, 0, 0}}, 180);
-        for (const float x : {-0.15f, 0.0f, 0.15f})
+        for (const float x : {-0.15f, 0.0f, 0.15f}) {
           f.Cone(Gold, {x, x == 0 ? 0.6f : 0.7f, 0}, {x, 1.02f - x * x * 3, 0}, 0.05f);
+        }
       });
     });
     f.Joints(WingR, {{0.14f, 0.36f, -0.22f}, {-22, 8, 20}, {1, 1.15f, 1}}, [&] { BatWing(f, dark, web); });
@@ -166,9 +168,10 @@ void Dragon(Figure& f) {
   f.Joint(Body, {{0, 0.8f, 0}}, [&] {
     f.Ellipsoid(scales, {0.43f, 0.46f, 0.42f});
     f.Details([&] {
-      for (int band = 0; band < 4; ++band)
+      for (int band = 0; band < 4; ++band) {
         f.Ellipsoid(belly, {0.27f - 0.015f * band * band, 0.1f, 0.09f},
                     OnSurface({0.37f, 0.4f, 0.36f}, 0, 19.0f * band - 24));
+      }
     });
     f.Mirrored([&] {
       f.Ellipsoid(scales, {0.17f, 0.22f, 0.2f}, {{0.33f, -0.26f, 0.05f}});
@@ -206,8 +209,9 @@ void Dragon(Figure& f) {
               f.Extrude(web, {{0, 0.1f}, {0.28f, 0.2f}, {0.17f, 0.05f}, {0.28f, -0.04f}, {0, -0.12f}}, 0.04f,
                         {{0.28f, 0, -0.06f}, {0, 18, 0}});
             });
-            for (const float rise : {65.0f, 105.0f, 145.0f})
+            for (const float rise : {65.0f, 105.0f, 145.0f}) {
               f.Cone(web, OnSurface(skull * 0.9f, 0, rise).At, OnSurface(skull * 1.55f, 0, rise + 8).At, 0.075f);
+            }
             f.Joint(Jaw, {{0, -0.2f, 0.05f}, {10, 0, 0}}, [&] {
               f.Box(belly, {0.38f, 0.11f, 0.46f}, {{0, -0.04f, 0.24f}}, 0.05f);
               f.Details([&] { f.Ellipsoid(Tongue, {0.13f, 0.035f, 0.18f}, {{0, 0.015f, 0.24f}}); });

@@ -78,8 +78,9 @@ void BatWing(Figure& f, const Finish& bones, const Finish& skin) {
   f.Cone(bones, wrist, {1.04f, 0.19f, 0}, 0.05f);
   f.Cone(Ivory, wrist, wrist + Vector3(-0.02f, 0.17f, 0), 0.04f);
   f.Details([&] {
-    for (const Vector3 tip : {Vector3(0.77f, -0.24f, 0), Vector3(0.42f, -0.38f, 0)})
+    for (const Vector3 tip : {Vector3(0.77f, -0.24f, 0), Vector3(0.42f, -0.38f, 0)}) {
       f.Cylinder(bones, wrist, tip, 0.035f, 0.02f);
+    }
   });
 }
 

@@ -19,8 +19,9 @@ void Archer(Figure& f) {
     f.Within({{-0.08f, 0.26f, -0.44f}, {-8, 0, 36}}, [&] {
       f.Capsule(Leather, {0, -0.25f, 0}, {0, 0.26f, 0}, 0.1f, 0.13f);
       f.Torus(Gold, 0.125f, 0.03f, {{0, 0.28f, 0}});
-      for (const float x : {-0.08f, 0.0f, 0.08f})
+      for (const float x : {-0.08f, 0.0f, 0.08f}) {
         f.Ellipsoid({0xffffff, 0xff5a4a}, {0.045f, 0.16f, 0.03f}, {{x * 1.2f, 0.52f, 0}, {0, 0, -x * 160}});
+      }
     });
   });
   f.On(Head, [&] {
@@ -155,8 +156,9 @@ void Warrior(Figure& f) {
   Belt(f, DarkLeather, Gold);
   Cape(f, red, 0.7f);
   f.On(Body, [&] {
-    for (int tuft = 0; tuft < 7; ++tuft)
+    for (int tuft = 0; tuft < 7; ++tuft) {
       f.Sphere(fur, Euler({0, 60.0f + 40 * tuft, 0}) * Vector3(0, 0.54f, 0.24f), 0.125f);
+    }
   });
   f.On(ArmL, [&] { Pauldron(f, Iron, Gold, 0.19f); });
   f.OnBoth(LegR, [&] { f.Torus(fur, 0.125f, 0.05f, {{0, -0.3f, 0}}); });

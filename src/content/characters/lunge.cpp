@@ -11,9 +11,10 @@
 #include "platform/scene/scene.h"
 
 namespace Content::Figures {
-namespace {
 
 using Common::Character::CharacterView;
+
+namespace {
 
 constexpr float NotAttacking = std::numeric_limits<float>::infinity();
 constexpr float DashSeconds = 0.24f;

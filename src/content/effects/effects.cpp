@@ -3,9 +3,10 @@
 #include "content/effects/emitters.h"
 
 namespace Content {
-namespace {
 
 using Game::Effects::EEffectsType;
+
+namespace {
 
 /// How long an effect's streams run when it is shown without a duration.
 constexpr float StreamSeconds = 0.6f;

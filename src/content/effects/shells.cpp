@@ -5,9 +5,10 @@
 #include "platform/scene/mesh_renderer.h"
 
 namespace Content {
-namespace {
 
 using Game::Shells::EShellType;
+
+namespace {
 
 struct ShellLook {
   Emitters::Element Colours;

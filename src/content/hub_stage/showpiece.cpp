@@ -22,8 +22,9 @@ SharedMesh BuildPedestal() {
   mesh.Lathe({0x3d4688, 0x232a55}, {{0, -0.26f}, {1.14f, -0.26f}, {1.14f, -0.16f}, {Radius, -0.14f}, {Radius, -0.02f}});
   mesh.Lathe(0x444e96, {{Radius, -0.02f}, {Radius - 0.04f, 0}, {0, 0}});
   mesh.Torus(gold, Radius, 0.03f, {{0, -0.02f, 0}});
-  for (int stud = 0; stud < 12; ++stud)
+  for (int stud = 0; stud < 12; ++stud) {
     mesh.Sphere(gold, Euler({0, 30.0f * stud, 0}) * Vector3(0, -0.2f, 1.135f), 0.035f);
+  }
   mesh.SetOutlined(false);
   mesh.Torus(0x7380d4, 0.8f, 0.02f, {.Scale = {1, 0.3f, 1}});
   mesh.SoftDisc(Rgb(0x141830, 0.55f), 0.72f, {{0, 0.012f, 0}});

@@ -3,10 +3,11 @@
 #include "content/kit/sprites.h"
 
 namespace Content {
-namespace {
 
 using Common::Item::EItemRarity;
 using Common::Slot::EEquipSlot;
+
+namespace {
 
 /// An item's icon is drawn from its seed as an index into its slot's list. Once saves exist, adding, removing or moving
 /// a shape changes the look of the players' items.

@@ -4,7 +4,6 @@
 #include "platform/core/numbers.h"
 
 namespace Content::Kit {
-
 namespace {
 
 /// Springs an object up to its full size each time it is shown.

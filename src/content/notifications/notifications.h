@@ -6,6 +6,6 @@ namespace Content {
 
 Common::Notifications::NotificationsDataSettings NotificationTable();
 
-constexpr Common::Notifications::StaminaMinTimerSettings ShortestEnergyNotice{.MINTimer = 15};
+inline constexpr Common::Notifications::StaminaMinTimerSettings ShortestEnergyNotice{.MINTimer = 15};
 
 }

@@ -4,9 +4,10 @@
 #include "platform/scene/mesh_renderer.h"
 
 namespace Content {
-namespace {
 
 using namespace Game::ResultChest;
+
+namespace {
 
 enum EChestBone { ChestBody, ChestLid };
 constexpr float ChestHalfWidth = 0.95f, ChestHalfDepth = 0.62f, ChestRim = 0.85f;

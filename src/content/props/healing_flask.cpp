@@ -4,9 +4,10 @@
 #include "platform/scene/mesh_builder.h"
 
 namespace Content {
-namespace {
 
 using namespace Game::StageReward;
+
+namespace {
 
 SharedMesh FlaskMesh() {
   const Finish glass = Finish(0xe6f8ff, 0xa8d8f2).Shiny(), gold = Finish(0xffdc55, 0xee9a22).Shiny();

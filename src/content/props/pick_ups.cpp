@@ -8,10 +8,11 @@
 #include "platform/scene/scene.h"
 
 namespace Content {
-namespace {
 
 using namespace Game::ItemDrop;
 using Common::Reward::ERewardType;
+
+namespace {
 
 const Finish LootGold = Finish(0xffe066, 0xf5a01f).Shiny().Glowing(0.25f);
 

@@ -5,9 +5,10 @@
 #include "platform/scene/mesh_renderer.h"
 
 namespace Content {
-namespace {
 
 using namespace Game::Portal;
+
+namespace {
 
 constexpr float PortalRadius = 1.05f, PortalHeart = 1.45f;
 

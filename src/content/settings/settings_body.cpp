@@ -4,10 +4,11 @@
 #include "platform/scene/scene.h"
 
 namespace Content {
-namespace {
 
 using Common::GameSettings::ELanguage;
 using Common::GameSettings::ESettingsToggle;
+
+namespace {
 
 constexpr float SettingsRowHeight = 140;
 

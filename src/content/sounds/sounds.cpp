@@ -6,9 +6,10 @@
 #include "platform/scene/scene_object.h"
 
 namespace Content {
-namespace {
 
 using namespace Common::Sound;
+
+namespace {
 
 constexpr float MusicVolume = 0.15f;
 constexpr float MusicFadeSeconds = 1.2f;

@@ -7,7 +7,7 @@ namespace {
 
 /// "(KillEnemy,UseSkill)". The bracket closes with the last name, so an empty list is "(" alone.
 std::string TaskListText(std::vector<Task::ETaskType> tasks) {
-  std::sort(tasks.begin(), tasks.end());
+  std::ranges::sort(tasks);
   std::string text = "(";
   for (const Task::ETaskType task : tasks) text += EnumName(task) + ",";
   if (!tasks.empty()) text.back() = ')';

@@ -8,7 +8,7 @@ namespace Common::DebugGame::inline Installers {
 struct DebugSettingsInstaller {
   DebugSettings Settings;
 
-  void Install(Container& container) const { container.BindValue(Settings); }
+  void Install(Container& container) const;
 };
 
 }

@@ -14,7 +14,7 @@ inline namespace Data {
 using ClaimedRewards = OrderedMap<int, bool>;
 
 /// Stands for the next level with a reward when there is none left.
-constexpr int NoLevelReward = -1;
+inline constexpr int NoLevelReward = -1;
 
 }
 

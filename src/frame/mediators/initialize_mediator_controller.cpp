@@ -17,8 +17,8 @@ void SceneStartUp::Prepare() {
   for (IDataInitialize* provider : _container.ResolveAll<IDataInitialize>()) provider->SetupData();
 
   All<IPreInitialize> preInitializes = _container.ResolveAll<IPreInitialize>();
-  std::stable_sort(preInitializes.begin(), preInitializes.end(),
-                   [](auto* a, auto* b) { return a->InitializationOrder() < b->InitializationOrder(); });
+  std::ranges::stable_sort(preInitializes,
+                           [](auto* a, auto* b) { return a->InitializationOrder() < b->InitializationOrder(); });
   for (IPreInitialize* service : preInitializes) service->Initialize();
 
   _soundInitialize.Initialize(_sceneType);

@@ -21,10 +21,11 @@ AnalyticsParameters WithItem(AnalyticsParameters parameters, const Common::Item:
 
 /// The numbers of the kinds, in ascending order: "(7,7,8,8,10)".
 std::string FragmentsText(std::vector<ECurrencyType> fragments) {
-  std::sort(fragments.begin(), fragments.end());
+  std::ranges::sort(fragments);
   std::string numbers;
-  for (const ECurrencyType kind : fragments)
+  for (const ECurrencyType kind : fragments) {
     numbers += (numbers.empty() ? "" : ",") + std::to_string(static_cast<int>(kind));
+  }
   return "(" + numbers + ")";
 }
 

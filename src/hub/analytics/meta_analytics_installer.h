@@ -1,23 +1,11 @@
 #pragma once
 
-#include "hub/analytics/equipment_analytics.h"
-#include "hub/analytics/menu_analytics.h"
-#include "hub/analytics/shop_analytics.h"
 #include "platform/core/container.h"
 
 namespace Meta::Analytics::inline Installers {
 
 struct MetaAnalyticsInstaller {
-  void Install(Container& container) const {
-    container.Bind<MetaNavigationAnalytics>();
-    container.Bind<MetaCraftAnalytics>();
-    container.Bind<MetaCharacterAnalytics>();
-    container.Bind<MetaEnergyBuyAnalytics>();
-    container.Bind<MetaShopCurrenciesAnalytics>();
-    container.Bind<MetaShopBoxAnalytics>();
-    container.Bind<MetaInventoryAnalytics>();
-    container.Bind<MetaOtherAnalytics>();
-  }
+  void Install(Container& container) const;
 };
 
 }

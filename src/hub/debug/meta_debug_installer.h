@@ -1,17 +1,14 @@
 #pragma once
 
-#include "hub/debug/debug_controller.h"
-#include "platform/scene/scene.h"
+#include "hub/debug/debug_views.h"
+#include "platform/core/container.h"
 
 namespace Meta::Debug::inline Installers {
 
 struct MetaDebugInstaller {
   Template<MetaDebugCanvasView> Window;
 
-  void Install(Container& container) const {
-    BindFromTemplate(container, Window);
-    container.Bind<DebugController>();
-  }
+  void Install(Container& container) const;
 };
 
 }

@@ -96,8 +96,9 @@ void EnergyRecoveryController::WatchAdvert() {
   if (!_ads.IsReadyRewarded()) return;
   // The advert service outlives the hub.
   _ads.ShowRewarded([self = Handle(*this)](EShowResult result) {
-    if (self && result == EShowResult::Finished)
+    if (self && result == EShowResult::Finished) {
       self->Refill(EEnergyBuyType::ad, self->_currencyData.EnergyData().AdAmount);
+    }
   });
 }
 

@@ -1,18 +1,14 @@
 #pragma once
 
 #include "hub/energy_recovery/energy_recovery_canvas_view.h"
-#include "hub/energy_recovery/energy_recovery_controller.h"
-#include "platform/scene/scene.h"
+#include "platform/core/container.h"
 
 namespace Meta::EnergyRecovery::inline Installers {
 
 struct EnergyRecoveryInstaller {
   Template<EnergyRecoveryCanvasView> Window;
 
-  void Install(Container& container) const {
-    BindFromTemplate(container, Window);
-    container.Bind<EnergyRecoveryController>();
-  }
+  void Install(Container& container) const;
 };
 
 }

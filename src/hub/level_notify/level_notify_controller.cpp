@@ -46,8 +46,9 @@ void LevelNotifyController::ShowReward(int level) {
     return;
   }
   _rewards.GiveReward({Common::Reward::MakeReward(reward->RewardType, reward->Count)}, _view.RewardsTransform);
-  if (const auto* cells = _cells.Items(_view.RewardsTransform))
+  if (const auto* cells = _cells.Items(_view.RewardsTransform)) {
     Common::Reward::FitRewardGrid(_view.LayoutGroup, CountOf(*cells));
+  }
 }
 
 void LevelNotifyController::Claim() {

@@ -45,7 +45,7 @@ void LevelRewardController::Refresh() {
     tile->Focus.SetActive(level == _claims.NextLevelReward());
   }
   const Common::Level::ClaimedRewards& all = _claims.ReachedRewards();
-  const auto claimed = std::count_if(all.begin(), all.end(), [](const auto& entry) { return entry.second; });
+  const auto claimed = std::ranges::count_if(all, [](const auto& entry) { return entry.second; });
   _view.TotalRewardsReached.SetText(
       Format("{0} <color=#f6e19c>{1} </color>/ {2}", _localization.Get("UI/LEVEL_REWARDS"), claimed, all.size()));
 }

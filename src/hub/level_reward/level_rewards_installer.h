@@ -1,8 +1,7 @@
 #pragma once
 
-#include "hub/level_reward/level_reward_controller.h"
-#include "hub/level_reward/level_reward_factory.h"
-#include "platform/scene/scene.h"
+#include "hub/level_reward/level_reward_views.h"
+#include "platform/core/container.h"
 
 namespace Meta::LevelReward::inline Installers {
 
@@ -10,14 +9,7 @@ struct LevelRewardsInstaller {
   Template<LevelRewardCanvasView> Window;
   Template<LevelRewardView> Tile;
 
-  void Install(Container& container) const {
-    container.BindValue(Tile);
-    BindFromTemplate(container, Window);
-    container.Bind<LevelRewardViewsStorage>();
-    // The factory first: the controller marks the tiles that it has made.
-    container.Bind<LevelRewardFactory>();
-    container.Bind<LevelRewardController>();
-  }
+  void Install(Container& container) const;
 };
 
 }

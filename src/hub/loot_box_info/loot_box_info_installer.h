@@ -1,20 +1,14 @@
 #pragma once
 
-#include "hub/loot_box_info/loot_box_info_controller.h"
-#include "platform/scene/scene.h"
+#include "hub/loot_box_info/loot_box_info_canvas_view.h"
+#include "platform/core/container.h"
 
 namespace Meta::LootBoxInfo::inline Installers {
 
 struct LootBoxInfoInstaller {
   Template<LootBoxInfoCanvasView> Window;
 
-  void Install(Container& container) const {
-    BindFromTemplate(container, Window);
-    container.Bind<LootBoxInfoController>();
-    container.Bind<LootBoxItemsFactory>();
-    container.Bind<LootBoxItemsViewStorage>();
-    container.Bind<RewardLooks>();
-  }
+  void Install(Container& container) const;
 };
 
 }

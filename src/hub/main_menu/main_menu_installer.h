@@ -1,22 +1,14 @@
 #pragma once
 
-#include "hub/main_menu/main_menu_controller.h"
-#include "hub/main_menu/main_menu_lines.h"
-#include "hub/main_menu/main_menu_stamina_timer_controller.h"
-#include "platform/scene/scene.h"
+#include "hub/main_menu/main_menu_canvas_view.h"
+#include "platform/core/container.h"
 
 namespace Meta::MainMenu::inline Installers {
 
 struct MainMenuInstaller {
   Template<MainMenuCanvasView> Window;
 
-  void Install(Container& container) const {
-    BindFromTemplate(container, Window);
-    container.Bind<MainMenuStaminaTimerController>();
-    container.Bind<MainMenuController>();
-    container.Bind<MainMenuTaskController>();
-    container.Bind<MainMenuChapterController>();
-  }
+  void Install(Container& container) const;
 };
 
 }

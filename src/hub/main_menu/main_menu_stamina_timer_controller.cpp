@@ -75,8 +75,9 @@ void MainMenuStaminaTimerController::CatchUp(DateTime end) {
   const std::int64_t periods = Saturate((now - end) / Period() + 1);
   const int regenerated = Saturate(Energy() + periods * _currencyData.EnergyData().EnergyRecovery);
   _currencies.SetCurrency(ECurrencyType::Energy, std::max(std::min(regenerated, MaxEnergy()), 0));
-  if (Energy() < MaxEnergy())
+  if (Energy() < MaxEnergy()) {
     StartTimer(now + Period() - std::chrono::floor<std::chrono::seconds>((now - end) % Period()));
+  }
 }
 
 TimeSpan MainMenuStaminaTimerController::Period() const {

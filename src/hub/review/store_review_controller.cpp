@@ -25,8 +25,9 @@ StoreReviewController::StoreReviewController(const Common::Currency::ICurrencySt
     : _service(service), _preferences(preferences) {
   _queueMoved = queue.OnCloseWindow.Subscribe([this, &currencies, &routines, &terms](bool areMoreWaiting) {
     if (areMoreWaiting || _asking.IsRunning() || _preferences.HasKey(ReviewedKey)) return;
-    if (currencies.GetCurrency(Common::Currency::ECurrencyType::Level) >= terms.ReviewLevel())
+    if (currencies.GetCurrency(Common::Currency::ECurrencyType::Level) >= terms.ReviewLevel()) {
       routines.StartRoutine(_asking, AskForReview());
+    }
   });
 }
 

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "hub/reward/meta_reward_controller.h"
-#include "platform/scene/scene.h"
+#include "hub/reward/reward_canvas_view.h"
+#include "platform/core/container.h"
 
 namespace Meta::Reward::inline Installers {
 
 struct MetaRewardInstaller {
   Template<RewardCanvasView> Window;
 
-  void Install(Container& container) const {
-    BindFromTemplate(container, Window);
-    container.Bind<MetaRewardController>();
-  }
+  void Install(Container& container) const;
 };
 
 }

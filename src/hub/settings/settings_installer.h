@@ -1,17 +1,14 @@
 #pragma once
 
 #include "hub/settings/meta_settings.h"
-#include "platform/scene/scene.h"
+#include "platform/core/container.h"
 
 namespace Meta::Settings::inline Installers {
 
 struct SettingsInstaller {
   Template<MetaSettingsCanvasView> Window;
 
-  void Install(Container& container) const {
-    BindFromTemplate(container, Window);
-    container.Bind<MetaSettings>();
-  }
+  void Install(Container& container) const;
 };
 
 }

@@ -33,8 +33,9 @@ StartGameController::StartGameController(IStartGameView& view, Common::Currency:
       _sound(sound),
       _currencyData(currencyData),
       _scenes(scenes) {
-  for (StartGameView* card : view.StartGameViews())
+  for (StartGameView* card : view.StartGameViews()) {
     _subscriptions += card->OnClick.Subscribe([this](EGameType type) { Start(type); });
+  }
   _subscriptions += view.OnClose.Subscribe([this] { Close(); });
   _subscriptions += view.OnEnergyClick.Subscribe([this] { _windows.ShowPanel(EUIMetaWindow::EnergyRecovery); });
   _subscriptions += view.OnTicketClick.Subscribe([this] { _windows.ShowPanel(EUIMetaWindow::TicketRecovery); });

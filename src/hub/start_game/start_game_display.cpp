@@ -55,8 +55,9 @@ void StartGameDisplay::RefreshCard(StartGameView& card) const {
   card.ShowContent(chapter >= mode->RequiredChapter);
   card.ShowLock(chapter < mode->RequiredChapter);
   card.SetupRequiredStage(Format(_localization.Get("UI/PLAY_MODE_LOCK_CHAPTER"), mode->RequiredChapter));
-  if (card.GameType == Common::GameMode::EGameType::Classic)
+  if (card.GameType == Common::GameMode::EGameType::Classic) {
     card.SetupChapterText(Format("{0} {1}", _localization.Get("UI/PLAY_MODE_DEFAULT"), chapter));
+  }
 
   const bool isShort = _currencies.GetCurrency(mode->Currency) < mode->RequiredCurrency;
   card.SetupIcon(_icons.CurrencyIcon(mode->Currency));

@@ -1,19 +1,14 @@
 #pragma once
 
-#include "hub/start_game/start_game_controller.h"
-#include "hub/start_game/start_game_display.h"
-#include "platform/scene/scene.h"
+#include "hub/start_game/start_game_views.h"
+#include "platform/core/container.h"
 
 namespace Meta::StartGame::inline Installers {
 
 struct StartGameInstaller {
   Template<StartGameCanvasView> Window;
 
-  void Install(Container& container) const {
-    BindFromTemplate(container, Window);
-    container.Bind<StartGameController>();
-    container.Bind<StartGameDisplay>();
-  }
+  void Install(Container& container) const;
 };
 
 }

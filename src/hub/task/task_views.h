@@ -9,7 +9,9 @@
 #include "platform/ui/text.h"
 #include "progression/task/task_enums.h"
 
-namespace Meta::Task::inline Views {
+namespace Meta::Task {
+
+inline namespace Views {
 
 struct MissionParts {
   Text& MissionText;
@@ -48,7 +50,7 @@ class TaskCanvasView final : public UI::MetaWindowView<TaskParts> {
 
 }
 
-namespace Meta::Task::inline Settings {
+inline namespace Settings {
 
 struct MissionIconSettings {
   OrderedMap<Common::Task::ETaskType, Sprite> MissionIcons;
@@ -56,5 +58,7 @@ struct MissionIconSettings {
   /// Null for a kind without an icon.
   Sprite MissionIcon(Common::Task::ETaskType type) const { return MissionIcons.ValueOr(type); }
 };
+
+}
 
 }

@@ -9,7 +9,9 @@
 #include "platform/core/container.h"
 #include "platform/core/ordered_map.h"
 
-namespace Meta::UI::inline Views {
+namespace Meta::UI {
+
+inline namespace Views {
 
 struct UIMetaCanvasParts {
   Platform::Canvas& Canvas;
@@ -31,7 +33,7 @@ class UIMetaFrontCanvasView final : public View<UIMetaCanvasParts> {
 
 }
 
-namespace Meta::UI::inline Settings {
+inline namespace Settings {
 
 struct BaseMetaWindowsSettings {
   /// The windows that show when the hub opens.
@@ -40,7 +42,7 @@ struct BaseMetaWindowsSettings {
 
 }
 
-namespace Meta::UI::inline Controllers {
+inline namespace Controllers {
 
 /// Knows every window of the hub by its identifier. At start-up it puts them on their canvases and in order.
 class UIMetaManager final : public IUIMetaManager, public Common::Mediators::IInitialize {
@@ -70,5 +72,7 @@ class UIMetaManager final : public IUIMetaManager, public Common::Mediators::IIn
   std::vector<EUIMetaWindow> _panels;
   int _openedPanelsCount = 0;
 };
+
+}
 
 }

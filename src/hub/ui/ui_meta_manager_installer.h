@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hub/ui/ui_meta_manager.h"
-#include "platform/scene/scene.h"
+#include "platform/core/container.h"
 
 namespace Meta::UI::inline Installers {
 
@@ -10,12 +10,7 @@ struct UIMetaManagerInstaller {
   Template<UIMetaFrontCanvasView> FrontCanvas;
   BaseMetaWindowsSettings BaseWindows;
 
-  void Install(Container& container) const {
-    container.BindValue(BaseWindows);
-    BindFromTemplate(container, BackCanvas);
-    BindFromTemplate(container, FrontCanvas);
-    container.Bind<UIMetaManager>();
-  }
+  void Install(Container& container) const;
 };
 
 }

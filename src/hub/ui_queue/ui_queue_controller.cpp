@@ -21,7 +21,7 @@ UiQueueController::UiQueueController(const All<IWindowQueue>& producers,
 void UiQueueController::Initialize() {
   const auto announcedEarly = std::exchange(_waiting, {});
   for (IWindowQueue* producer : _producers) {
-    const int announced = static_cast<int>(std::count(announcedEarly.begin(), announcedEarly.end(), producer));
+    const int announced = static_cast<int>(std::ranges::count(announcedEarly, producer));
     _waiting.insert(_waiting.end(), std::max(producer->TakePendingTurns(), announced), producer);
   }
   _isInitialized = true;
@@ -32,8 +32,8 @@ void UiQueueController::Announce(IWindowQueue& producer) {
   _waiting.push_back(&producer);
   // Until the start-up is over, the windows are not ready to be shown.
   if (!_isInitialized) return;
-  std::stable_sort(_waiting.begin(), _waiting.end(),
-                   [](const IWindowQueue* a, const IWindowQueue* b) { return a->Priority() > b->Priority(); });
+  std::ranges::stable_sort(_waiting,
+                           [](const IWindowQueue* a, const IWindowQueue* b) { return a->Priority() > b->Priority(); });
   OpenNext();
 }
 
@@ -55,8 +55,8 @@ void UiQueueController::OpenNext() {
 }
 
 bool UiQueueController::IsPopupOpen() const {
-  return std::any_of(_closeHandlers.begin(), _closeHandlers.end(),
-                     [](const IWindowQueueCloseHandler* handler) { return handler->IsOpened(); });
+  return std::ranges::any_of(_closeHandlers,
+                             [](const IWindowQueueCloseHandler* handler) { return handler->IsOpened(); });
 }
 
 }

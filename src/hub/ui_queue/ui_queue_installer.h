@@ -1,11 +1,11 @@
 #pragma once
 
-#include "hub/ui_queue/ui_queue_controller.h"
+#include "platform/core/container.h"
 
 namespace Meta::UiQueue::inline Installers {
 
 struct UiQueueInstaller {
-  void Install(Container& container) const { container.Bind<UiQueueController>(); }
+  void Install(Container& container) const;
 };
 
 }

@@ -28,8 +28,9 @@ struct Container::State {
   /// The chain of bindings under construction, for the messages.
   std::string Chain() const {
     std::string chain;
-    for (const Binding* binding : Creating)
+    for (const Binding* binding : Creating) {
       chain += (chain.empty() ? " while creating " : " > ") + TypeName(binding->Type);
+    }
     return chain;
   }
 

@@ -8,4 +8,4 @@ Point CatmullRom(Point a, Point b, Point c, Point d, float t) {
   return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
 }
 
-}  // namespace Platform
+}

@@ -64,8 +64,9 @@ void QuadBatch::Add(const std::array<Vertex, 4>& corners) {
   for (const Cut& cut : _cuts) CutPolygon(cut);
   const auto first = static_cast<std::uint32_t>(_vertices.size());
   _vertices.insert(_vertices.end(), _polygon.begin(), _polygon.end());
-  for (std::uint32_t i = 2; i < _polygon.size(); ++i)
+  for (std::uint32_t i = 2; i < _polygon.size(); ++i) {
     _indices.insert(_indices.end(), {first, first + i - 1, first + i});
+  }
 }
 
 int QuadBatch::Flush(Vector2 screenSize) {

@@ -58,8 +58,9 @@ class LayerCollector {
 
     if (transform.ClipsChildren()) placed.Clip = Intersection(placed.Clip, placed.ToScreen.Bounds(placed.Local));
     for (const SceneObject* child : transform.Object().Children()) {
-      if (RectTransform* inner = child->ActiveSelf() ? child->Get<RectTransform>() : nullptr)
+      if (RectTransform* inner = child->ActiveSelf() ? child->Get<RectTransform>() : nullptr) {
         Add(*inner, placed, layer);
+      }
     }
   }
 

@@ -102,8 +102,9 @@ RichText RichText::Parse(std::string_view markup) {
     }
     const std::string_view run = markup.substr(0, markup.find('<', 1));
     const std::optional<Color> tint = tags.Colors.empty() ? std::nullopt : std::optional(tags.Colors.back());
-    for (const char32_t character : DecodeUtf8(run))
+    for (const char32_t character : DecodeUtf8(run)) {
       text.Letters.push_back({character, tint, tags.Link, tags.IsUnderlined});
+    }
     markup.remove_prefix(run.size());
   }
   return text;

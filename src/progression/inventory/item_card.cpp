@@ -7,7 +7,6 @@
 #include "progression/item/item_cells.h"
 
 namespace Common::Inventory::inline Controllers {
-
 namespace {
 
 std::string CardBonusText(Character::ECharacterParams param, float value) {

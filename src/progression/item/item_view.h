@@ -59,10 +59,10 @@ struct IItemView : Interface {
 inline namespace Views {
 
 /// How far an item's icon stays from the edges of its rectangle.
-constexpr float ItemIconInset = 15;
+inline constexpr float ItemIconInset = 15;
 /// The same for the picture in an empty equipment slot.
-constexpr float PlaceholderIconInset = 25;
-constexpr Color PlaceholderIconColor{0.52f, 0.52f, 0.52f, 1};
+inline constexpr float PlaceholderIconInset = 25;
+inline constexpr Color PlaceholderIconColor{0.52f, 0.52f, 0.52f, 1};
 
 struct ItemCellParts {
   Image& Background;

@@ -6,7 +6,7 @@
 
 namespace Common::Skill::inline Data {
 
-constexpr int MaxSkillLevel = 3;
+inline constexpr int MaxSkillLevel = 3;
 
 /// A skill's level and the cards it has collected toward the next one.
 struct SkillProgressData {

@@ -63,8 +63,9 @@ void HealMoreStateController::OnParamChange(const ICharacterModel& model, EChara
 }
 
 void EnergyStateController::OnParamChange(const ICharacterModel& model, ECharacterParams param) {
-  if (param == ECharacterParams::Resource)
+  if (param == ECharacterParams::Resource) {
     SetWanted(model[param] <= model[ECharacterParams::MaxResource] * ExhaustedShare);
+  }
 }
 
 void AoeStateMediumLow::OnAvailableChange(int count) {

@@ -14,8 +14,9 @@ SkillCooldownController::SkillCooldownController(Common::RoutineManager::Routine
 
 void SkillCooldownController::StartCooldown(ESkillType skillType, const ISkillModel& skillModel) {
   SkillView* view = _buttons.GetSkillView(skillType);
-  if (view)
+  if (view) {
     _routines.StartRoutine(CountDown(*view, *_buttons.GetSkillViewController(skillType), skillType, skillModel));
+  }
 }
 
 void SkillCooldownController::StartCooldown(ICharacter& character, const ISkillModel& skillModel,

@@ -1,7 +1,6 @@
 #include "skills/casting/skill_executor.h"
 
 namespace Game::Skills::inline Controllers {
-
 namespace {
 
 constexpr float SecondsAfterRelease = 0.5f;

@@ -1,7 +1,6 @@
 #include "skills/casting/skill_manna_cost_controller.h"
 
 namespace Game::Skills::inline Controllers {
-
 namespace {
 
 constexpr float ResourceMargin = 1;

@@ -5,7 +5,6 @@
 #include "platform/core/texts.h"
 
 namespace Game::Skills::inline Controllers {
-
 namespace {
 
 void AddWithin(ICharacter& character, ECharacterParams param, ECharacterParams maximum, float amount) {

@@ -3,7 +3,6 @@
 #include "skills/combat/skill_numbers.h"
 
 namespace Game::Skills::EffectBehaviours {
-
 namespace {
 
 constexpr float FlashSeconds = 1;

@@ -34,13 +34,13 @@ using Amounts = std::vector<Amount>;
 Common::Character::ParamTable Measure(const Amounts& amounts, const ICharacter& bearer, const ICharacter& caster,
                                       const ISkillModel& model);
 
-constexpr Amount DamageShare{ECharacterParams::Damage, EMeasure::OfCurrent};
+inline constexpr Amount DamageShare{ECharacterParams::Damage, EMeasure::OfCurrent};
 /// The modifier is taken off the attack interval, so a buff quickens and a debuff slows.
-constexpr Amount PaceShare{ECharacterParams::AutoAttackCooldown, EMeasure::OfDefault};
-constexpr Amount HpRegenShare{ECharacterParams::HpRegen, EMeasure::OfDefault};
-constexpr Amount ResourceRegenShare{ECharacterParams::ResourceRegen, EMeasure::OfCurrent};
-constexpr Amount ArmorPoints{ECharacterParams::Armor, EMeasure::Points};
-constexpr Amount DodgePoints{ECharacterParams::DodgeChance, EMeasure::Points};
-constexpr Amount CertainCrit{ECharacterParams::CritChance, EMeasure::UpToCertainty};
+inline constexpr Amount PaceShare{ECharacterParams::AutoAttackCooldown, EMeasure::OfDefault};
+inline constexpr Amount HpRegenShare{ECharacterParams::HpRegen, EMeasure::OfDefault};
+inline constexpr Amount ResourceRegenShare{ECharacterParams::ResourceRegen, EMeasure::OfCurrent};
+inline constexpr Amount ArmorPoints{ECharacterParams::Armor, EMeasure::Points};
+inline constexpr Amount DodgePoints{ECharacterParams::DodgeChance, EMeasure::Points};
+inline constexpr Amount CertainCrit{ECharacterParams::CritChance, EMeasure::UpToCertainty};
 
 }

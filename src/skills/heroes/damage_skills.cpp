@@ -1,7 +1,6 @@
 #include "skills/heroes/damage_skills.h"
 
 namespace Game::Skills::Executors {
-
 namespace {
 
 constexpr float SecondsBetweenDrops = 0.1f;
@@ -43,8 +42,9 @@ ShellBurstSkill::ShellBurstSkill(const SkillServices& services, SkillTraits trai
     : BurstSkill(services, traits, services.Behaviours.ShellBurst()) {}
 
 void ShellBurstSkill::Act(const SkillUse& use) {
-  for (ICharacter* target : use.Targets)
+  for (ICharacter* target : use.Targets) {
     _services.Burst.DoShellBurstDamage(use.Caster, *target, use.Model, SkillType());
+  }
 }
 
 NovaSkill::NovaSkill(const SkillServices& services, SkillTraits traits)
@@ -64,8 +64,9 @@ PeriodicSkill::PeriodicSkill(const SkillServices& services, SkillTraits traits, 
 }
 
 void PeriodicSkill::Act(const SkillUse& use) {
-  for (ICharacter* target : use.Targets)
+  for (ICharacter* target : use.Targets) {
     _services.Periodic.DoPeriodicDamage(use.Caster, *target, use.Model, SkillType());
+  }
 }
 
 void StormSkill::Act(const SkillUse& use) { _services.Routines.StartRoutine(SkillProcess(use)); }

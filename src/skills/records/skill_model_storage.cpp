@@ -3,7 +3,6 @@
 #include "platform/core/lists.h"
 
 namespace Game::Skills::inline Controllers {
-
 namespace {
 
 class GameSkillModel final : public IGameSkillModel {

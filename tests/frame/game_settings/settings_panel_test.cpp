@@ -30,8 +30,9 @@ TEST(SettingsPanel, ShowsTheStoredSettingsAndChangesThemByTapping) {
   TestPanel panel(parts, play);
   panel.Initialize();
 
-  for (const char* path : {"Sound/SwitchButton", "Music/SwitchButton", "Russian", "Terms"})
+  for (const char* path : {"Sound/SwitchButton", "Music/SwitchButton", "Russian", "Terms"}) {
     play.Tap(Format("TestPanel/{0}", path));
+  }
   EXPECT_EQ(play.Store().GetString("SettingsDataStorage"),
             R"({"SettingsToggles":{"Notification":true,"Sound":true,"Music":false},"Language":"Russian"})");
   EXPECT_EQ(play.TextOf("TestPanel/Music"), "Музыка");

@@ -36,8 +36,9 @@ struct RandomEquipmentPlay : EquipmentFixture {
     if (Dice.Range(0, 25) == 0) return "Navigation/" + Dice.Pick<std::string>({"Inventory", "Craft", "Characters"});
     const int roll = Dice.Range(0, 12);
     if (IsShown("Craft/Forge")) {
-      if (roll < 7)
+      if (roll < 7) {
         return Format("Craft/Stock/{0}", Meta::Craft::GetFragmentByItemRarity(EItemRarity(Dice.Range(1, 5))));
+      }
       if (roll < 9) return "Craft/ItemView";
       return roll < 11 ? RandomCell("Craft") : Format("Craft/Slots/{0}", Dice.Range(0, 5));
     }
@@ -83,8 +84,9 @@ TEST_F(RandomEquipmentPlay, NeverLosesOrDoublesAnItemOrAFragment) {
   for (const EItemRarity rarity : EnumValues<EItemRarity>()) {
     const ECurrencyType fragment = Meta::Craft::GetFragmentByItemRarity(rarity);
     SetAmount(fragment, Fragments[fragment] = 60);
-    for (const EEquipSlot kind : EnumValues<EEquipSlot>())
+    for (const EEquipSlot kind : EnumValues<EEquipSlot>()) {
       Items.insert(Give(kind, rarity, Dice.Range(1, 4))->ItemData->ID);
+    }
   }
 
   for (int step = 0; step < Steps && !HasFailure(); ++step) {

@@ -46,8 +46,9 @@ void InventoryController::Enter() {
   const Common::Character::ECharacterType hero = _roster.SelectedCharacter();
   _panel.HeroName.SetText(_heroNames.GetCharacter(hero));
   _heroInfo.SetupSkills(_panel, hero);
-  for (SkillInfoView* skill : _panel.SkillInfoViews)
+  for (SkillInfoView* skill : _panel.SkillInfoViews) {
     skill->SetupSkillDescription(_skillTexts.GetSkillDesc(skill->SkillType));
+  }
   _view.PunchView.Punch();
 }
 

@@ -5,7 +5,6 @@
 #include "platform/scene/animator.h"
 
 namespace Game::Skills::Executors::Archer::Second {
-
 namespace {
 
 constexpr float SecondsBetweenArrows = 0.25f;
