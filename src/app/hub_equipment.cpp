@@ -9,7 +9,7 @@
 #include "content/hub_windows/shop_loot_box_window.h"
 #include "content/hub_windows/shop_window.h"
 #include "hub/equipment/character/character_installer.h"
-#include "hub/equipment/craft/craft_installer.h"
+#include "hub/equipment/craft/craft_installers.h"
 #include "hub/equipment/inventory/inventory_installers.h"
 #include "hub/equipment/item_info/item_info_installer.h"
 #include "hub/equipment/offer_notify/offer_notify_installer.h"

@@ -6,7 +6,7 @@
 #include "content/icons/item_icons.h"
 #include "content/icons/reward_icons.h"
 #include "content/icons/skill_icons.h"
-#include "hub/equipment/craft/craft_installer.h"
+#include "hub/equipment/craft/craft_installers.h"
 #include "progression/character/character_installer.h"
 #include "progression/info/info_installer.h"
 #include "progression/inventory/inventory_installer.h"

@@ -1,6 +1,6 @@
 #include "app/scenes.h"
 #include "content/preloader/preloader_screen.h"
-#include "frame/analytics/analytics_installer.h"
+#include "frame/analytics/analytics_installers.h"
 #include "frame/preloader/preloader_installer.h"
 
 namespace App {

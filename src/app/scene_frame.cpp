@@ -1,6 +1,6 @@
 #include "app/scenes.h"
-#include "frame/analytics/analytics_installer.h"
-#include "frame/mediators/mediators_installer.h"
+#include "frame/analytics/analytics_installers.h"
+#include "frame/mediators/mediators_installers.h"
 #include "frame/panel_animation/panel_animation_installer.h"
 #include "frame/routine_manager/routine_manager_installer.h"
 

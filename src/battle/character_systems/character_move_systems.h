@@ -4,7 +4,7 @@
 #include "battle/characters/characters.h"
 #include "battle/state_machine/state_machine.h"
 #include "battle/world_state/world_state.h"
-#include "battle_flow/player/adventure_player.h"
+#include "battle_flow/player/player.h"
 #include "frame/mediators/mediators.h"
 
 namespace Game::Systems::Characters::inline Controllers {

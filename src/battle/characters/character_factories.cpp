@@ -1,7 +1,6 @@
 #include "battle/characters/character_factories.h"
 
 #include "platform/core/numbers.h"
-#include "skills/auto_play/auto_play_executor.h"
 
 namespace Game::Characters::inline Controllers {
 
@@ -84,22 +83,10 @@ ParamTable HeroCharacterFactory::OpponentParams() {
   return params;
 }
 
-AutoPlayCharacterFactory::AutoPlayCharacterFactory(AutoPlay::IAutoPlayController& autoPlay, ICharacterFactory& factory,
-                                                   AutoPlay::IAutoPlayStateFactory& states,
-                                                   Player::IPlayerActionHandler& playerActions,
-                                                   AutoPlay::IAutoPlayPriorityHandler& priorities, Random& random)
-    : _autoPlay(autoPlay),
-      _factory(factory),
-      _states(states),
-      _playerActions(playerActions),
-      _priorities(priorities),
-      _random(random) {}
-
 ICharacter& AutoPlayCharacterFactory::Create(ECharacterType type, SceneObject* parent, ECharacterTeam team,
                                              Quaternion rotation, ECharacterState defaultState) {
   ICharacter& character = _factory.Create(type, parent, team, rotation, defaultState);
-  const auto executor = std::make_shared<AutoPlay::AutoPlayExecutor>(
-      _priorities, character, _states.CreateCharacterStates(character), _playerActions, _random);
+  const auto executor = _executors.CreateExecutor(character);
   _autoPlay.AddAutoPlayExecutor(executor);
   if (character.IsEnemy()) {
     _subscriptions += character.OnDie.Subscribe([this, executor] { _autoPlay.RemoveAutoPlayExecutor(*executor); });

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "battle/characters/character_builder.h"
-#include "battle/player/player.h"
 #include "battle_flow/level/level.h"
 #include "frame/currency/currency.h"
 #include "frame/game_mode/game_mode_enums.h"
+#include "platform/core/random.h"
 #include "skills/auto_play/auto_play.h"
 
 namespace Game::Characters {
@@ -69,8 +69,8 @@ class HeroCharacterFactory final : public ICharacterFactory {
 class AutoPlayCharacterFactory final : public IAutoPlayCharacterFactory {
  public:
   AutoPlayCharacterFactory(AutoPlay::IAutoPlayController& autoPlay, ICharacterFactory& factory,
-                           AutoPlay::IAutoPlayStateFactory& states, Player::IPlayerActionHandler& playerActions,
-                           AutoPlay::IAutoPlayPriorityHandler& priorities, Random& random);
+                           AutoPlay::IAutoPlayExecutorFactory& executors)
+      : _autoPlay(autoPlay), _factory(factory), _executors(executors) {}
 
   ICharacter& Create(Common::Character::ECharacterType type, SceneObject* parent, ECharacterTeam team,
                      Quaternion rotation, Systems::AI::StateMachine::ECharacterState defaultState) override;
@@ -78,10 +78,7 @@ class AutoPlayCharacterFactory final : public IAutoPlayCharacterFactory {
  private:
   AutoPlay::IAutoPlayController& _autoPlay;
   ICharacterFactory& _factory;
-  AutoPlay::IAutoPlayStateFactory& _states;
-  Player::IPlayerActionHandler& _playerActions;
-  AutoPlay::IAutoPlayPriorityHandler& _priorities;
-  Random& _random;
+  AutoPlay::IAutoPlayExecutorFactory& _executors;
   Subscriptions _subscriptions;
 };
 

@@ -4,7 +4,7 @@
 #include "battle/state_machine/state_machine.h"
 #include "battle/world_state/world_state.h"
 #include "battle_flow/level/level.h"
-#include "battle_flow/player/adventure_player.h"
+#include "battle_flow/player/player.h"
 #include "battle_flow/portal/portal.h"
 #include "battle_flow/stage_reward/stage_reward.h"
 #include "frame/mediators/mediators.h"

@@ -6,8 +6,8 @@
 
 #include "battle/ui/game_window_view.h"
 #include "battle_flow/shop/shop.h"
-#include "hub/equipment/shop/item_shop_view.h"
 #include "platform/scene/scene_object.h"
+#include "progression/shop/item_shop_view.h"
 
 namespace Game::Shop::inline Views {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/kit/kit.h"
-#include "hub/equipment/shop/item_shop_view.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/sprite.h"
+#include "progression/shop/item_shop_view.h"
 
 namespace Content {
 

@@ -3,7 +3,7 @@
 #include "frame/currency/currency.h"
 #include "frame/level/level.h"
 #include "frame/mediators/mediators.h"
-#include "hub/ui_queue/window_queue.h"
+#include "frame/ui_queue/ui_queue.h"
 
 namespace Common::Level::inline Controllers {
 

@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "frame/mediators/mediators.h"
+#include "frame/ui_queue/ui_queue.h"
 #include "hub/ui_queue/ui_queue.h"
-#include "hub/ui_queue/window_queue.h"
 #include "platform/core/container.h"
 
 namespace Meta::UiQueue::inline Controllers {

@@ -2,11 +2,14 @@
 
 #include <vector>
 
-#include "hub/equipment/inventory/toggle_view.h"
 #include "platform/scene/component.h"
 #include "progression/character/character_enums.h"
 #include "progression/skill/skill_info_view.h"
 #include "progression/slot/equip_slot_data.h"
+
+namespace Meta::Inventory::inline Views {
+class ToggleView;
+}
 
 namespace Common::Inventory::inline Views {
 

@@ -3,7 +3,7 @@
 #include "frame/data_providers/reward_data.h"
 #include "frame/data_storage/record_storage.h"
 #include "frame/mediators/mediators.h"
-#include "hub/ui_queue/window_queue.h"
+#include "frame/ui_queue/ui_queue.h"
 #include "progression/reward/reward.h"
 
 namespace Common::Reward::inline Controllers {

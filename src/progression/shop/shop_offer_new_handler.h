@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/ui_queue/window_queue.h"
+#include "frame/ui_queue/ui_queue.h"
 #include "progression/shop/shop.h"
 
 namespace Common::Shop::inline Controllers {

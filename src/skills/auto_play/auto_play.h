@@ -41,6 +41,11 @@ struct IAutoPlayExecutor : Interface {
   virtual void Execute(float deltaTime) = 0;
 };
 
+struct IAutoPlayExecutorFactory : Interface {
+  /// A chooser over the rules of the fighter's skills.
+  virtual std::shared_ptr<IAutoPlayExecutor> CreateExecutor(ICharacter& character) = 0;
+};
+
 struct IAutoPlayController : Interface {
   virtual void AddAutoPlayExecutor(std::shared_ptr<IAutoPlayExecutor> executor) = 0;
   virtual void RemoveAutoPlayExecutor(const IAutoPlayExecutor& executor) = 0;

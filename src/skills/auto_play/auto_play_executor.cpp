@@ -47,4 +47,9 @@ std::vector<IAutoPlayState*> AutoPlayExecutor::Candidates(EAutoPlayStatePriority
   return candidates;
 }
 
+std::shared_ptr<IAutoPlayExecutor> AutoPlayExecutorFactory::CreateExecutor(ICharacter& character) {
+  return std::make_shared<AutoPlayExecutor>(_priorities, character, _states.CreateCharacterStates(character),
+                                            _playerActions, _random);
+}
+
 }

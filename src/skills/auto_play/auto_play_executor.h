@@ -35,4 +35,20 @@ class AutoPlayExecutor final : public IAutoPlayExecutor {
   Subscriptions _subscriptions;
 };
 
+/// Makes the choosers, so that the battle needs to know only their contract.
+class AutoPlayExecutorFactory final : public IAutoPlayExecutorFactory {
+ public:
+  AutoPlayExecutorFactory(IAutoPlayStateFactory& states, Player::IPlayerActionHandler& playerActions,
+                          IAutoPlayPriorityHandler& priorities, Random& random)
+      : _states(states), _playerActions(playerActions), _priorities(priorities), _random(random) {}
+
+  std::shared_ptr<IAutoPlayExecutor> CreateExecutor(ICharacter& character) override;
+
+ private:
+  IAutoPlayStateFactory& _states;
+  Player::IPlayerActionHandler& _playerActions;
+  IAutoPlayPriorityHandler& _priorities;
+  Random& _random;
+};
+
 }

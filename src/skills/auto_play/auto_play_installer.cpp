@@ -1,6 +1,7 @@
 #include "skills/auto_play/auto_play_installer.h"
 
 #include "skills/auto_play/auto_play_controller.h"
+#include "skills/auto_play/auto_play_executor.h"
 #include "skills/auto_play/auto_play_state_factory.h"
 #include "skills/auto_play/auto_play_states.h"
 
@@ -10,6 +11,7 @@ void AutoPlayInstaller::Install(Container& container) const {
   container.Bind<AutoPlayController>();
   container.Bind<AutoPlayPriorityHandler>();
   container.Bind<AutoPlayStateFactory>();
+  container.Bind<AutoPlayExecutorFactory>();
   container.Bind<AutoPlayServices>();
   container.BindPerRequest<MediumStateController>();
   container.BindPerRequest<AoeStateMediumLow>();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/config/config_installer.h"
+#include "frame/config/config_installers.h"
 #include "frame/currency/currency_storage.h"
 #include "frame/data_providers/character_data.h"
 #include "frame/data_providers/currency_data.h"

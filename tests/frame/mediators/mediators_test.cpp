@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/mediators/initialize_mediator_controller.h"
-#include "frame/mediators/mediators_installer.h"
+#include "frame/mediators/mediators_installers.h"
 #include "platform/core/frame_time.h"
 
 namespace Common::Mediators {

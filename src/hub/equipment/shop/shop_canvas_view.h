@@ -5,13 +5,13 @@
 #include "frame/motion/motion_popup_view.h"
 #include "frame/motion/motion_punch_view.h"
 #include "frame/motion/motion_scale_view.h"
-#include "hub/equipment/shop/item_shop_view.h"
 #include "hub/equipment/shop/offer_view.h"
 #include "hub/equipment/shop/shop_enums.h"
 #include "hub/ui/meta_window_view.h"
 #include "platform/core/ordered_map.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/scroll_rect.h"
+#include "progression/shop/item_shop_view.h"
 
 namespace Meta::Shop::inline Views {
 

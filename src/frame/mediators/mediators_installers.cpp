@@ -1,4 +1,4 @@
-#include "frame/mediators/mediators_installer.h"
+#include "frame/mediators/mediators_installers.h"
 
 #include "frame/analytics/analytics_mediator_controller.h"
 #include "frame/mediators/application_mediators.h"

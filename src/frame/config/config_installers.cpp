@@ -1,4 +1,4 @@
-#include "frame/config/config_installer.h"
+#include "frame/config/config_installers.h"
 
 #include "frame/config/asset_config.h"
 #include "frame/config/text_serializer_controller.h"

@@ -1,4 +1,4 @@
-#include "frame/analytics/analytics_installer.h"
+#include "frame/analytics/analytics_installers.h"
 
 #include "frame/analytics/analytics_helper.h"
 #include "frame/analytics/analytics_scene_controller.h"

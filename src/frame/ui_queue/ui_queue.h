@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hub/ui_queue/ui_queue_enums.h"
+#include "frame/ui_queue/ui_queue_enums.h"
 #include "platform/core/event.h"
 #include "platform/core/interface.h"
 

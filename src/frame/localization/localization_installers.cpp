@@ -1,4 +1,4 @@
-#include "frame/localization/localization_installer.h"
+#include "frame/localization/localization_installers.h"
 
 #include "frame/localization/key_builders.h"
 #include "frame/localization/localization_skills_controller.h"

@@ -1,4 +1,4 @@
-#include "hub/equipment/craft/craft_installer.h"
+#include "hub/equipment/craft/craft_installers.h"
 
 #include "hub/equipment/craft/craft_bench_storage.h"
 #include "hub/equipment/craft/craft_controller.h"
