@@ -1,6 +1,6 @@
 #include "battle/attack/attack_controller.h"
 
-#include "battle/attack/attack_speed.h"
+#include "battle/attack/attack_timing.h"
 
 namespace Game::Attack::inline Controllers {
 

@@ -1,8 +1,9 @@
 #include "battle/character_systems/character_attack_system.h"
 
+#include "battle/attack/attack_timing.h"
+
 namespace Game::Systems::Characters::inline Controllers {
 
-using Common::Character::ECharacterParams;
 using Game::Characters::ICharacter;
 
 CharacterAttackSystem::CharacterAttackSystem(Game::Characters::ICharacterStorage& characters,
@@ -28,9 +29,7 @@ void CharacterAttackSystem::Update(float deltaTime) {
   for (ICharacter* enemy : _characters.AvailableEnemies()) {
     if (!_locks.GetAutoAttackState(*enemy) || !enemy->LivingTarget()) continue;
 
-    const float cooldown = enemy->Model()[ECharacterParams::AutoAttackCooldown] - deltaTime;
-    enemy->Model().SetParamValue(ECharacterParams::AutoAttackCooldown, cooldown);
-    if (cooldown > 0) continue;
+    if (!Attack::CountDownToAttack(*enemy, deltaTime)) continue;
 
     _attacks.Attack(*enemy, enemy->Target(), Attack::EAttackDirection::Auto);
     _machines.Advance(*enemy, AI::StateMachine::ECharacterState::Attack);
@@ -38,8 +37,6 @@ void CharacterAttackSystem::Update(float deltaTime) {
   }
 }
 
-void CharacterAttackSystem::RestartCooldown(ICharacter& enemy) {
-  enemy.Model().SetParamValue(ECharacterParams::AutoAttackCooldown, _calculator.CalculateAttackSpeed(enemy));
-}
+void CharacterAttackSystem::RestartCooldown(ICharacter& enemy) { Attack::RestartAttackCooldown(enemy, _calculator); }
 
 }

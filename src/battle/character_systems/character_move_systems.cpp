@@ -1,16 +1,17 @@
 #include "battle/character_systems/character_move_systems.h"
 
 #include "battle/characters/facing.h"
+#include "battle/characters/road.h"
 
 namespace Game::Systems::Characters::inline Controllers {
 
+using Game::Characters::FightingLineZ;
 using Game::Characters::ICharacter;
 using WorldState::EWorldState;
 
 namespace {
 
 constexpr float EnemyTurnShare = 0.05f;
-constexpr float FightingLineZ = 8;
 constexpr float WalkSpeed = 4;
 /// While the floor scrolls, it carries enemies along too.
 constexpr float WalkSpeedOnScrollingFloor = 10;

@@ -1,15 +1,10 @@
 #include "battle/characters/character_templates_cleaner.h"
 
+#include "battle/characters/road.h"
+
 namespace Game::Characters::inline Controllers {
 
 using Common::GameMode::EGameType;
-
-namespace {
-
-/// Corpses keep their place on the scrolling floor.
-constexpr float FloorSpeed = 6;
-
-}
 
 void CharacterTemplatesCleaner::AddCharacter(Common::Character::CharacterView& characterView) {
   _destroyList.push_back(&characterView.Object());

@@ -1,25 +1,11 @@
 #include "battle/effects/effects_pool.h"
 
 #include "battle/effects/effect_controller.h"
-#include "platform/core/lists.h"
 
 namespace Game::Effects::inline Controllers {
 
-void EffectsStorage::AddEffect(EEffectsType type, IEffectController& effect) { _effects[type].push_back(&effect); }
-
-void EffectsStorage::RemoveEffect(EEffectsType type, const IEffectController& effect) {
-  if (auto* effects = _effects.Find(type)) RemoveFirst(*effects, &effect);
-}
-
-IEffectController* EffectsStorage::GetEffect(EEffectsType type) const {
-  const auto* effects = _effects.Find(type);
-  if (!effects) return nullptr;
-  const auto free = std::ranges::find_if_not(*effects, &IEffectController::IsActive);
-  return free == effects->end() ? nullptr : *free;
-}
-
 void EffectsStorage::DisableEffects() {
-  for (const auto& [type, effects] : _effects) {
+  for (const auto& [type, effects] : _effects.Members()) {
     for (IEffectController* effect : effects) effect->StopEffect();
   }
 }

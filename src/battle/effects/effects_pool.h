@@ -5,6 +5,7 @@
 
 #include "battle/effects/effects.h"
 #include "battle/effects/effects_settings.h"
+#include "battle/pool/pool.h"
 #include "frame/routine_manager/routine_manager_controller.h"
 #include "platform/scene/scene.h"
 
@@ -13,13 +14,13 @@ namespace Game::Effects::inline Controllers {
 /// The effects made so far, by kind and in order of creation.
 class EffectsStorage final : public IEffectsStorage {
  public:
-  void AddEffect(EEffectsType type, IEffectController& effect) override;
-  void RemoveEffect(EEffectsType type, const IEffectController& effect) override;
-  IEffectController* GetEffect(EEffectsType type) const override;
+  void AddEffect(EEffectsType type, IEffectController& effect) override { _effects.Add(type, effect); }
+  void RemoveEffect(EEffectsType type, const IEffectController& effect) override { _effects.Remove(type, effect); }
+  IEffectController* GetEffect(EEffectsType type) const override { return _effects.FirstFree(type); }
   void DisableEffects() override;
 
  private:
-  OrderedMap<EEffectsType, std::vector<IEffectController*>> _effects;
+  Pool<EEffectsType, IEffectController> _effects;
 };
 
 /// Makes effects from their templates and owns them until the scene ends.

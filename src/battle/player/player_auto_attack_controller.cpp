@@ -1,11 +1,10 @@
 #include "battle/player/player_auto_attack_controller.h"
 
-#include "battle/attack/attack_speed.h"
+#include "battle/attack/attack_timing.h"
 
 namespace Game::Player::inline Controllers {
 
 using Characters::ICharacter;
-using Common::Character::ECharacterParams;
 using WorldState::EWorldState;
 
 PlayerAutoAttackController::PlayerAutoAttackController(Characters::ICharacterStorage& characters,
@@ -40,17 +39,13 @@ void PlayerAutoAttackController::Update(float deltaTime) {
   ICharacter* hero = _characters.LivingPlayer();
   if (!hero || !hero->LivingTarget() || !_locks.GetAutoAttackState(*hero)) return;
 
-  const float cooldown = hero->Model()[ECharacterParams::AutoAttackCooldown] - deltaTime;
-  hero->Model().SetParamValue(ECharacterParams::AutoAttackCooldown, cooldown);
-  if (cooldown > 0) return;
+  if (!Attack::CountDownToAttack(*hero, deltaTime)) return;
 
   hero->AnimatorController().SetSpeed(Attack::AttackAnimationSpeed(*hero, _calculator.CalculateAttackSpeed(*hero)));
   _machines.Advance(*hero, Systems::AI::StateMachine::ECharacterState::Attack);
   _attacks.Attack(*hero, hero->Target(), Attack::EAttackDirection::Auto);
 }
 
-void PlayerAutoAttackController::RestartCooldown(ICharacter& hero) {
-  hero.Model().SetParamValue(ECharacterParams::AutoAttackCooldown, _calculator.CalculateAttackSpeed(hero));
-}
+void PlayerAutoAttackController::RestartCooldown(ICharacter& hero) { Attack::RestartAttackCooldown(hero, _calculator); }
 
 }

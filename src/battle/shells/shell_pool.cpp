@@ -3,25 +3,17 @@
 #include <stdexcept>
 
 #include "battle/shells/shell_controller.h"
-#include "platform/core/lists.h"
 
 namespace Game::Shells::inline Controllers {
 
 void ShellStorage::AddShell(EShellType type, IShellController& shell) {
-  _shells[type].push_back(&shell);
+  _shells.Add(type, shell);
   OnAddShell.Raise(shell);
 }
 
 void ShellStorage::RemoveShell(EShellType type, IShellController& shell) {
-  if (auto* shells = _shells.Find(type)) RemoveFirst(*shells, &shell);
+  _shells.Remove(type, shell);
   OnRemoveShell.Raise(shell);
-}
-
-IShellController* ShellStorage::GetShell(EShellType type) const {
-  const auto* shells = _shells.Find(type);
-  if (!shells) return nullptr;
-  const auto free = std::ranges::find_if_not(*shells, &IShellController::IsActive);
-  return free == shells->end() ? nullptr : *free;
 }
 
 ShellStorageHandler::ShellStorageHandler(IShellStorage& storage, Common::Mediators::IUpdateMediator& updates) {

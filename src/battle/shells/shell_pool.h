@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/pool/pool.h"
 #include "battle/shells/shell_settings.h"
 #include "battle/shells/shells.h"
 #include "platform/scene/scene.h"
@@ -14,10 +15,10 @@ class ShellStorage final : public IShellStorage {
  public:
   void AddShell(EShellType type, IShellController& shell) override;
   void RemoveShell(EShellType type, IShellController& shell) override;
-  IShellController* GetShell(EShellType type) const override;
+  IShellController* GetShell(EShellType type) const override { return _shells.FirstFree(type); }
 
  private:
-  OrderedMap<EShellType, std::vector<IShellController*>> _shells;
+  Pool<EShellType, IShellController> _shells;
 };
 
 /// Keeps every projectile of the pool in the frame loop.

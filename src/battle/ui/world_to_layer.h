@@ -6,9 +6,13 @@
 
 namespace Game::UI::inline Views {
 
-/// Where a child anchored to the layer's middle must be placed to lie over an object of the world.
+/// Where a child anchored to the layer's middle must be placed to lie over a point of the world.
+inline Vector2 PointOver(Vector3 point, RectTransform& layer) {
+  return layer.ScreenToLocal(Vector2(layer.Object().Scene().MainCamera()->WorldToScreenPoint(point)));
+}
+
 inline Vector2 PointOver(const SceneObject& object, RectTransform& layer) {
-  return layer.ScreenToLocal(Vector2(object.Scene().MainCamera()->WorldToScreenPoint(object.Position())));
+  return PointOver(object.Position(), layer);
 }
 
 }

@@ -4,13 +4,6 @@ namespace Game::ItemDrop::inline Controllers {
 
 using WorldState::EWorldState;
 
-IDropItemView* ItemDropStorage::GetDropItem(EDropItem item) const {
-  for (IDropItemView* view : _dropItems.ValueOr(item)) {
-    if (!view->IsActive()) return view;
-  }
-  return nullptr;
-}
-
 IDropItemView* ItemDropFactory::CreateDropItem(EDropItem dropItem) {
   const Template<ItemDropView>* recipe = _settings.GetDropItem(dropItem);
   if (!recipe) return nullptr;

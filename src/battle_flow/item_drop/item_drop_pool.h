@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/characters/characters.h"
+#include "battle/pool/pool.h"
 #include "battle/world_state/world_state.h"
 #include "battle_flow/item_drop/drop_item_settings.h"
 #include "battle_flow/item_drop/item_drop.h"
@@ -12,12 +13,12 @@ namespace Game::ItemDrop::inline Controllers {
 /// The pool of pick-ups, none of which is destroyed during a battle.
 class ItemDropStorage final : public IItemDropStorage {
  public:
-  void AddDropItem(EDropItem item, IDropItemView& dropItemView) override { _dropItems[item].push_back(&dropItemView); }
-  IDropItemView* GetDropItem(EDropItem item) const override;
-  const ViewTable& Views() const override { return _dropItems; }
+  void AddDropItem(EDropItem item, IDropItemView& dropItemView) override { _dropItems.Add(item, dropItemView); }
+  IDropItemView* GetDropItem(EDropItem item) const override { return _dropItems.FirstFree(item); }
+  const ViewTable& Views() const override { return _dropItems.Members(); }
 
  private:
-  ViewTable _dropItems;
+  Pool<EDropItem, IDropItemView> _dropItems;
 };
 
 /// Adds a pick-up to the pool when none of its kind is free.

@@ -1,7 +1,6 @@
 #include "battle_flow/item_drop/item_label_controllers.h"
 
-#include "platform/scene/camera.h"
-#include "platform/scene/scene.h"
+#include "battle/ui/world_to_layer.h"
 
 namespace Game::ItemDrop::inline Controllers {
 namespace {
@@ -22,8 +21,7 @@ ItemDropLabelController::ItemDropLabelController(ILabelItem& labelItem, IItemDro
 
 void ItemDropLabelController::Move() {
   if (!_canMove) return;
-  const Vector2 onScreen = _parent.Object().Scene().MainCamera()->WorldToScreenPoint(_labelItem.Position());
-  const Vector2 local = _parent.ScreenToLocal(onScreen);
+  const Vector2 local = UI::PointOver(_labelItem.Position(), _parent);
   _view.SetupLocalPosition({local.x, local.y + LabelHeight, 0});
 }
 

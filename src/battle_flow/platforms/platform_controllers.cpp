@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/characters/road.h"
 #include "platform/scene/camera.h"
 
 namespace Game::Platforms::inline Controllers {
@@ -13,7 +14,6 @@ using WorldState::EWorldState;
 
 namespace {
 
-constexpr float ScrollSpeed = 6;
 /// In screen widths from the left edge.
 constexpr float RecycleLine = -1.5f;
 /// With this the first three chapters show the three looks in their order.
@@ -42,7 +42,7 @@ void PlatformMovementController::Update(float deltaTime) {
   if (!_currentView || IsFloorStill(_world.CurrentState())) return;
   for (const PlatformView* piece : _currentView->Platforms) {
     SceneObject& object = piece->Object();
-    object.SetPosition(object.Position() - object.Forward() * (ScrollSpeed * deltaTime));
+    object.SetPosition(object.Position() - object.Forward() * (Characters::FloorSpeed * deltaTime));
   }
   const Vector3 end = _currentView->Platforms.front()->EndPosition.Position();
   if (_scene.MainCamera()->WorldToViewportPoint(end).x <= RecycleLine) RecycleFirstPiece();

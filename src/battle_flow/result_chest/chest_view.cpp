@@ -1,12 +1,11 @@
 #include "battle_flow/result_chest/chest_view.h"
 
+#include "battle/characters/road.h"
 #include "platform/scene/scene.h"
 
 namespace Game::ResultChest::inline Views {
 namespace {
 
-/// As fast as the floor scrolls, so that the chest seems to stand on it.
-constexpr float ChestSpeed = 6;
 constexpr float ArrivalDistance = 0.1f;
 
 }
@@ -22,7 +21,8 @@ void ChestView::OpenChest() { _parts.Animator.SetEnabled(true); }
 
 void ChestView::Update() {
   if (!_targetPosition) return;
-  Object().SetPosition(Position() + Object().Forward() * (ChestSpeed * Object().Scene().Time().DeltaTime()));
+  Object().SetPosition(Position() +
+                       Object().Forward() * (Characters::FloorSpeed * Object().Scene().Time().DeltaTime()));
   if (Position().z - _targetPosition->z > ArrivalDistance) return;
   OnChestOnPosition.Raise();
   Object().SetPosition(*_targetPosition);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "battle/characters/road.h"
+
 namespace Game::ResultChest::inline Controllers {
 
 using Common::Currency::ECurrencyType;
@@ -10,8 +12,7 @@ using WorldState::EWorldState;
 
 namespace {
 
-/// Where the enemies stop.
-const Vector3 ChestPlace{0, 0, 8};
+const Vector3 ChestPlace{0, 0, Characters::FightingLineZ};
 
 }
 
