@@ -3,13 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "frame/game_settings/game_settings_enums.h"
+#include "frame/debug_game/language_swap.h"
 #include "platform/core/texts.h"
 
 namespace Game::Debug::inline Controllers {
 
 using Common::Character::ECharacterParams;
-using Common::GameSettings::ELanguage;
 using TimeScale::ETimeScaleDirection;
 using UI::EUIGameWindow;
 using WorldState::EWorldState;
@@ -48,14 +47,14 @@ DebugController::DebugController(DebugCanvasView& view, UI::IUIGameManager& wind
       _world(world),
       _level(level),
       _spawner(spawner),
-      _timeScale(timeScale),
-      _localization(localization) {
+      _timeScale(timeScale) {
   _subscriptions += view.WinButton.OnClick.Subscribe([this] { Win(); });
   _subscriptions += view.LoseButton.OnClick.Subscribe([this] { Lose(); });
   _subscriptions += view.SwitchDebugButton.OnClick.Subscribe([this] { ShowPage(_view.DebugPanel); });
   _subscriptions += view.SwitchCharacterButton.OnClick.Subscribe([this] { ShowParams(); });
   _subscriptions += view.CloseButton.OnClick.Subscribe([this] { Close(); });
-  _subscriptions += view.ChangeLanguage.OnClick.Subscribe([this] { SwapLanguage(); });
+  _subscriptions +=
+      view.ChangeLanguage.OnClick.Subscribe([&localization] { Common::DebugGame::SwapLanguage(localization); });
   _subscriptions +=
       view.InputField.OnEndEdit.Subscribe([this](const std::string& text) { _typedSpeed = ParseSpeed(text); });
   _subscriptions += windows.OnWindowOpened.Subscribe([this](EUIGameWindow window) {
@@ -97,11 +96,6 @@ void DebugController::Close() {
   }
   _windows.HideWindow(EUIGameWindow::Debug);
   _windows.ShowWindow(EUIGameWindow::DebugButton);
-}
-
-void DebugController::SwapLanguage() {
-  const bool isRussian = _localization.CurrentLanguage() == EnumName(ELanguage::Russian);
-  _localization.SetLanguage(EnumName(isRussian ? ELanguage::English : ELanguage::Russian));
 }
 
 void DebugController::ShowParams() {

@@ -39,7 +39,6 @@ class DebugController final : public IDebugController {
   void Lose();
   void EndBattle();
   void Close();
-  void SwapLanguage();
   void ShowParams();
   void ShowPage(const SceneObject& page);
 
@@ -52,7 +51,6 @@ class DebugController final : public IDebugController {
   Level::ILevelController& _level;
   const Characters::ICharacterSpawnController& _spawner;
   TimeScale::ITimeScaleController& _timeScale;
-  Common::Localization::ILocalization& _localization;
   /// Applied when the console closes.
   std::optional<float> _typedSpeed;
   Subscriptions _subscriptions;

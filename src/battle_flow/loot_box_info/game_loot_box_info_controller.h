@@ -3,10 +3,9 @@
 #include "battle/ui/ui.h"
 #include "battle_flow/loot_box_info/loot_box_info.h"
 #include "battle_flow/loot_box_info/loot_box_info_game_canvas_view.h"
-#include "frame/data_providers/reward_data.h"
-#include "frame/localization/localization.h"
 #include "frame/panel_animation/panel_animation.h"
 #include "progression/info/info.h"
+#include "progression/reward/reward_looks.h"
 #include "progression/reward/reward_settings.h"
 
 namespace Game::LootBoxInfo::inline Controllers {
@@ -33,22 +32,17 @@ class GameLootBoxInfoController final : public IGameLootBoxInfoController {
  public:
   GameLootBoxInfoController(LootBoxInfoGameCanvasView& view, Common::Info::ILootBoxInfoHandler& requests,
                             IGameLootBoxItemsFactory& factory, UI::IUIGameManager& windows,
-                            IGameLootBoxViewsStorage& cells, const Common::Localization::ILocalization& localization,
-                            const Common::DataProviders::ILootBoxDataProvider& boxes,
-                            const Common::Item::LootBoxSettings& looks,
+                            IGameLootBoxViewsStorage& cells, const Common::Reward::RewardLooks& looks,
                             Common::PanelAnimation::IPanelAnimation& panelAnimation);
 
  private:
   void Show(const Common::Reward::RewardList& rewards, int lootBox);
-  void ShowBox(int lootBox);
 
   LootBoxInfoGameCanvasView& _view;
   IGameLootBoxItemsFactory& _factory;
   UI::IUIGameManager& _windows;
   IGameLootBoxViewsStorage& _cells;
-  const Common::Localization::ILocalization& _localization;
-  const Common::DataProviders::ILootBoxDataProvider& _boxes;
-  const Common::Item::LootBoxSettings& _looks;
+  const Common::Reward::RewardLooks& _looks;
   Common::PanelAnimation::IPanelAnimation& _panelAnimation;
   Common::Reward::LootBoxGrid _grid;
   Subscriptions _subscriptions;

@@ -109,6 +109,8 @@ void RespawnController::Revive(const std::string& payment) {
   _windows.HideWindow(EUIGameWindow::Respawn);
 }
 
-bool RespawnController::CanPay() const { return _currencies.GetCurrency(ECurrencyType::Hard) >= _terms.HardPrice(); }
+bool RespawnController::CanPay() const {
+  return _currencies.HaveCurrencyForCost(ECurrencyType::Hard, _terms.HardPrice());
+}
 
 }

@@ -20,9 +20,7 @@ void RespawnRewardsStorage::ClearViews() {
 
 void RespawnRewardsFactory::CreateItem(const Common::Reward::RewardData& rewardData) {
   const ERewardType type = rewardData.RewardType;
-  Common::Item::ItemView& cell = _view.Parent().Instantiate(_cell);
-  cell.Object().SetName(EnumName(type));
-  Common::Reward::ShowRewardKind(cell, _looks, rewardData);
+  Common::Item::ItemView& cell = Common::Reward::AddKindCell(_view.Parent(), _cell, _looks, rewardData);
   _subscriptions += cell.OnButtonClick.Subscribe([this, type] { _popups.ShowPopup(type); });
   _storage.AddView(cell);
 }

@@ -1,5 +1,6 @@
 #include "hub/debug/debug_controller.h"
 
+#include "frame/debug_game/language_swap.h"
 #include "platform/core/texts.h"
 
 namespace Meta::Debug::inline Controllers {
@@ -31,9 +32,7 @@ DebugController::DebugController(MetaDebugCanvasView& view, Common::Currency::IC
     Close();
     rewardPopup.GiveReward(Common::Reward::MakeRewards(_view.RevardsData.RewardDatas), std::nullopt);
   });
-  OnTap(view.ChangeLanguage, [&localization] {
-    localization.SetLanguage(localization.CurrentLanguage() == "Russian" ? "English" : "Russian");
-  });
+  OnTap(view.ChangeLanguage, [&localization] { Common::DebugGame::SwapLanguage(localization); });
   OnTap(view.CloseButton, [this] { Close(); });
   _subscriptions += view.InputField.OnEndEdit.Subscribe([this](const std::string& text) { EnterStage(text); });
   _subscriptions += windows.OnWindowShow.Subscribe([this](UI::EUIMetaWindow window) {

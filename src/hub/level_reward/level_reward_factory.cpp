@@ -4,7 +4,7 @@ namespace Meta::LevelReward::inline Controllers {
 
 void LevelRewardFactory::Initialize() {
   for (const auto& [level, reward] : _levelRewards.LevelReward()) {
-    const LootBoxInfo::RewardLook look = _looks.LookOf(reward.RewardType, reward.Count);
+    const Common::Reward::RewardLook look = _looks.LookOf(reward.RewardType, reward.Count);
     LevelRewardView& tile = _view.LevelRewardsTransform.Instantiate(_tile);
     tile.Object().SetName(std::to_string(level));
     tile.Bg.SetSprite(look.Bg);

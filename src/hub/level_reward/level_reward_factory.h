@@ -3,7 +3,7 @@
 #include "frame/mediators/mediators.h"
 #include "hub/level_reward/level_reward.h"
 #include "hub/level_reward/level_reward_views.h"
-#include "hub/loot_box_info/reward_looks.h"
+#include "progression/reward/reward_looks.h"
 
 namespace Meta::LevelReward::inline Controllers {
 
@@ -24,7 +24,7 @@ class LevelRewardFactory final : public ILevelRewardFactory, public Common::Medi
  public:
   LevelRewardFactory(LevelRewardCanvasView& view, const Template<LevelRewardView>& tile,
                      const Common::DataProviders::ILevelRewardDataProvider& levelRewards,
-                     const LootBoxInfo::RewardLooks& looks, ILevelRewardsViewsStorage& tiles)
+                     const Common::Reward::RewardLooks& looks, ILevelRewardsViewsStorage& tiles)
       : _view(view), _tile(tile), _levelRewards(levelRewards), _looks(looks), _tiles(tiles) {}
 
   void Initialize() override;
@@ -33,7 +33,7 @@ class LevelRewardFactory final : public ILevelRewardFactory, public Common::Medi
   LevelRewardCanvasView& _view;
   const Template<LevelRewardView>& _tile;
   const Common::DataProviders::ILevelRewardDataProvider& _levelRewards;
-  const LootBoxInfo::RewardLooks& _looks;
+  const Common::Reward::RewardLooks& _looks;
   ILevelRewardsViewsStorage& _tiles;
 };
 

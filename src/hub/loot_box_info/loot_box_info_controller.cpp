@@ -11,10 +11,8 @@ using UI::EUIMetaWindow;
 
 Common::Item::ItemView* LootBoxItemsFactory::CreateItem(const Common::Reward::RewardData& data, SceneObject& parent) {
   if (_cells.IsContainsView(data.RewardType)) return nullptr;
-  Common::Item::ItemView& cell = parent.Instantiate(_cell);
-  cell.Object().SetName(EnumName(data.RewardType));
+  Common::Item::ItemView& cell = Common::Reward::AddKindCell(parent, _cell, _looks, data);
   cell.Object().SetLocalScale(Vector3(0));
-  Common::Reward::ShowRewardKind(cell, _looks, data);
   cell.OnButtonClick.AddListener([this, type = data.RewardType] { _names.ShowPopup(type); });
   _cells.AddItemView(data.RewardType, cell);
   return &cell;
@@ -22,7 +20,7 @@ Common::Item::ItemView* LootBoxItemsFactory::CreateItem(const Common::Reward::Re
 
 LootBoxInfoController::LootBoxInfoController(LootBoxInfoCanvasView& view, Common::Info::ILootBoxInfoHandler& requests,
                                              UI::IUIMetaManager& windows, ILootBoxItemsFactory& factory,
-                                             ILootBoxItemsViewStorage& cells, const RewardLooks& looks,
+                                             ILootBoxItemsViewStorage& cells, const Common::Reward::RewardLooks& looks,
                                              Common::PanelAnimation::IPanelAnimation& panelAnimation,
                                              Common::Sound::ISoundController& sound,
                                              const Common::Localization::ILocalizationReward& rewardNames,

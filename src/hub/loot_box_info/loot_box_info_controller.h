@@ -4,7 +4,7 @@
 #include "frame/sound/sound.h"
 #include "hub/loot_box_info/loot_box_info.h"
 #include "hub/loot_box_info/loot_box_info_canvas_view.h"
-#include "hub/loot_box_info/reward_looks.h"
+#include "progression/reward/reward_looks.h"
 
 namespace Meta::LootBoxInfo::inline Controllers {
 
@@ -31,8 +31,8 @@ class LootBoxInfoController final : public ILootBoxInfoController {
  public:
   LootBoxInfoController(LootBoxInfoCanvasView& view, Common::Info::ILootBoxInfoHandler& requests,
                         UI::IUIMetaManager& windows, ILootBoxItemsFactory& factory, ILootBoxItemsViewStorage& cells,
-                        const RewardLooks& looks, Common::PanelAnimation::IPanelAnimation& panelAnimation,
-                        Common::Sound::ISoundController& sound,
+                        const Common::Reward::RewardLooks& looks,
+                        Common::PanelAnimation::IPanelAnimation& panelAnimation, Common::Sound::ISoundController& sound,
                         const Common::Localization::ILocalizationReward& rewardNames,
                         Common::Info::IPopupHandler& names);
 
@@ -44,7 +44,7 @@ class LootBoxInfoController final : public ILootBoxInfoController {
   UI::IUIMetaManager& _windows;
   ILootBoxItemsFactory& _factory;
   ILootBoxItemsViewStorage& _cells;
-  const RewardLooks& _looks;
+  const Common::Reward::RewardLooks& _looks;
   Common::PanelAnimation::IPanelAnimation& _panelAnimation;
   Common::Sound::ISoundController& _sound;
   Common::Reward::LootBoxGrid _grid;

@@ -10,7 +10,6 @@ void LootBoxInfoInstaller::Install(Container& container) const {
   container.Bind<LootBoxInfoController>();
   container.Bind<LootBoxItemsFactory>();
   container.Bind<LootBoxItemsViewStorage>();
-  container.Bind<RewardLooks>();
 }
 
 }

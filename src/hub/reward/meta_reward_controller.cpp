@@ -13,7 +13,7 @@ using UI::EUIMetaWindow;
 
 MetaRewardController::MetaRewardController(RewardCanvasView& view, Common::Reward::IRewardController& rewards,
                                            UI::IUIMetaManager& windows, Common::Reward::ILootBoxRewardsQueue& lootBoxes,
-                                           const LootBoxInfo::RewardLooks& looks,
+                                           const Common::Reward::RewardLooks& looks,
                                            const Common::Reward::IRewardViewStorage& cells,
                                            Common::Sound::ISoundController& sound, Common::Info::IPopupHandler& names,
                                            const Common::Localization::ILocalizationReward& rewardNames)

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "frame/sound/sound.h"
-#include "hub/loot_box_info/reward_looks.h"
 #include "hub/reward/reward.h"
 #include "hub/reward/reward_canvas_view.h"
 #include "hub/ui_queue/ui_queue.h"
 #include "progression/reward/reward.h"
+#include "progression/reward/reward_looks.h"
 
 namespace Meta::Reward::inline Controllers {
 
@@ -13,7 +13,7 @@ namespace Meta::Reward::inline Controllers {
 class MetaRewardController final : public IMetaRewardController, public UiQueue::IWindowQueueCloseHandler {
  public:
   MetaRewardController(RewardCanvasView& view, Common::Reward::IRewardController& rewards, UI::IUIMetaManager& windows,
-                       Common::Reward::ILootBoxRewardsQueue& lootBoxes, const LootBoxInfo::RewardLooks& looks,
+                       Common::Reward::ILootBoxRewardsQueue& lootBoxes, const Common::Reward::RewardLooks& looks,
                        const Common::Reward::IRewardViewStorage& cells, Common::Sound::ISoundController& sound,
                        Common::Info::IPopupHandler& names,
                        const Common::Localization::ILocalizationReward& rewardNames);
@@ -27,7 +27,7 @@ class MetaRewardController final : public IMetaRewardController, public UiQueue:
   RewardCanvasView& _view;
   Common::Reward::IRewardController& _rewards;
   UI::IUIMetaManager& _windows;
-  const LootBoxInfo::RewardLooks& _looks;
+  const Common::Reward::RewardLooks& _looks;
   const Common::Reward::IRewardViewStorage& _cells;
   Common::Sound::ISoundController& _sound;
   Sprite _defaultSprite;

@@ -50,7 +50,7 @@ void StartGameController::Start(EGameType type) {
 
   const bool costsEnergy = mode->Currency == ECurrencyType::Energy;
   if (!costsEnergy || _currencyData.EnergyData().IsEnabled) {
-    if (_currencies.GetCurrency(mode->Currency) < mode->RequiredCurrency) {
+    if (!_currencies.HaveCurrencyForCost(mode->Currency, mode->RequiredCurrency)) {
       _windows.ShowPanel(costsEnergy ? EUIMetaWindow::EnergyRecovery : EUIMetaWindow::TicketRecovery);
       return;
     }

@@ -59,7 +59,7 @@ void StartGameDisplay::RefreshCard(StartGameView& card) const {
     card.SetupChapterText(Format("{0} {1}", _localization.Get("UI/PLAY_MODE_DEFAULT"), chapter));
   }
 
-  const bool isShort = _currencies.GetCurrency(mode->Currency) < mode->RequiredCurrency;
+  const bool isShort = !_currencies.HaveCurrencyForCost(mode->Currency, mode->RequiredCurrency);
   card.SetupIcon(_icons.CurrencyIcon(mode->Currency));
   card.SetupCurrencyText(Format("<color={0}>{1}</color>", isShort ? "red" : "white", mode->RequiredCurrency));
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "frame/mediators/mediators.h"
-#include "hub/loot_box_info/reward_looks.h"
 #include "hub/task/task.h"
 #include "hub/task/task_views.h"
+#include "progression/reward/reward_looks.h"
 #include "progression/task/task.h"
 
 namespace Meta::Task::inline Controllers {
@@ -28,7 +28,7 @@ class PopupInfoHandler final : public ITaskPopupHandler {
 class TaskRewardFactory final : public ITaskRewardFactory, public Common::Mediators::IInitialize {
  public:
   TaskRewardFactory(TaskCanvasView& view, const Template<Common::Item::ItemView>& cell,
-                    const Common::Task::ITaskRewardsStorage& rewards, const LootBoxInfo::RewardLooks& looks,
+                    const Common::Task::ITaskRewardsStorage& rewards, const Common::Reward::RewardLooks& looks,
                     ITaskRewardViewStorage& tiles, ITaskPopupHandler& names)
       : _view(view), _cell(cell), _rewards(rewards), _looks(looks), _tiles(tiles), _names(names) {}
 
@@ -39,7 +39,7 @@ class TaskRewardFactory final : public ITaskRewardFactory, public Common::Mediat
   TaskCanvasView& _view;
   const Template<Common::Item::ItemView>& _cell;
   const Common::Task::ITaskRewardsStorage& _rewards;
-  const LootBoxInfo::RewardLooks& _looks;
+  const Common::Reward::RewardLooks& _looks;
   ITaskRewardViewStorage& _tiles;
   ITaskPopupHandler& _names;
 };

@@ -58,7 +58,7 @@ void TicketRecoveryController::Buy() {
 }
 
 bool TicketRecoveryController::CanPay() const {
-  return _currencies.GetCurrency(ECurrencyType::Hard) >= _currencyData.TicketData().HardCost;
+  return _currencies.HaveCurrencyForCost(ECurrencyType::Hard, _currencyData.TicketData().HardCost);
 }
 
 }

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "frame/currency/price_text.h"
 #include "frame/motion/motion_punch_view.h"
 #include "hub/ticket_recovery/ticket_recovery.h"
 #include "hub/ui/meta_window_view.h"
-#include "platform/core/texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -32,7 +32,7 @@ class TicketRecoveryView final : public UI::MetaWindowView<TicketRecoveryParts>,
   }
 
   void SetupTicketPrice(int value, bool hasHardForBuy) override {
-    HardCost.SetText(Format(hasHardForBuy ? "{0}" : "<color=red>{0}</color>", value));
+    HardCost.SetText(Common::Currency::PriceText(value, hasHardForBuy));
   }
   void SetupTicketCount(int value) override { TicketCount.SetText(std::to_string(value)); }
   void SetupTicketAmount(int value) override { TicketAmount.SetText(std::to_string(value)); }

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "platform/core/interface.h"
+#include "platform/core/lists.h"
 #include "platform/ui/layout.h"
 #include "progression/item/item_view.h"
+#include "progression/reward/reward_cells.h"
 #include "progression/reward/reward_data.h"
 
 namespace Common::Reward {
@@ -54,7 +56,7 @@ class LootBoxGrid {
   void GrowCells();
 
  private:
-  bool HasFewRewards() const { return _rewards.size() < 4; }
+  bool HasFewRewards() const { return CountOf(_rewards) < ManyRewards; }
 
   GridLayout& _grid;
   ILootBoxCellStorage& _cells;

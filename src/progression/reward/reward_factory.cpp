@@ -12,9 +12,8 @@ RewardFactory::RewardFactory(const Template<Item::ItemView>& cell, IRewardViewSt
                              const RewardSettings& looks, const Item::ItemRarityCell& rarityCells,
                              Item::IItemGeneratorController& generator, Info::IItemInfoHandler& itemInfo,
                              Info::ILootBoxInfoHandler& boxInfo, Info::ISkillInfoHandler& skillInfo,
-                             Info::IPopupHandler& popup, const Item::LootBoxSettings& boxLooks,
-                             DataProviders::ILootBoxDataProvider& boxes, const Template<SkillRewardView>& skillCell,
-                             const Skill::SkillsIconsSettings& skillIcons,
+                             Info::IPopupHandler& popup, const RewardLooks& boxLooks,
+                             const Template<SkillRewardView>& skillCell, const Skill::SkillsIconsSettings& skillIcons,
                              const Skill::SkillCellIconsSettings& skillColors, Localization::ILocalization& texts)
     : _cell(cell),
       _views(views),
@@ -26,7 +25,6 @@ RewardFactory::RewardFactory(const Template<Item::ItemView>& cell, IRewardViewSt
       _skillInfo(skillInfo),
       _popup(popup),
       _boxLooks(boxLooks),
-      _boxes(boxes),
       _skillCell(skillCell),
       _skillIcons(skillIcons),
       _skillColors(skillColors),
@@ -56,10 +54,8 @@ Item::ItemPtr RewardFactory::CreateItem(Item::EItemRarity itemRarity, SceneObjec
 
 Item::ItemView& RewardFactory::CreateLootBox(const RewardData& data, SceneObject& container, RewardList contents) {
   const int id = data.Count;
-  const DataProviders::LootBoxData* box = _boxes.GetLootBoxData(id);
-  const Item::BoxResourceData* look = box ? _boxLooks.GetBoxResourceData(box->LootBoxType) : nullptr;
-  Item::ItemView& cell = AddCell(
-      ERewardType::LootBox, look ? Item::ResourceData{look->Bg, look->IconClosed} : Item::ResourceData{}, container);
+  const Item::BoxResourceData look = _boxLooks.BoxSprites(id);
+  Item::ItemView& cell = AddCell(ERewardType::LootBox, {look.Bg, look.IconClosed}, container);
   cell.OnButtonClick.AddListener(
       [this, id, contents = std::move(contents)] { _boxInfo.ShowLootBoxData(contents, id); });
   return cell;

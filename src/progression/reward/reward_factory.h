@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frame/data_providers/reward_data.h"
 #include "frame/localization/localization.h"
 #include "progression/info/info.h"
 #include "progression/item/item.h"
 #include "progression/reward/reward.h"
+#include "progression/reward/reward_looks.h"
 #include "progression/reward/reward_settings.h"
 #include "progression/skill/skill_settings.h"
 
@@ -16,10 +16,9 @@ class RewardFactory final : public IRewardFactory {
   RewardFactory(const Template<Item::ItemView>& cell, IRewardViewStorage& views, const RewardSettings& looks,
                 const Item::ItemRarityCell& rarityCells, Item::IItemGeneratorController& generator,
                 Info::IItemInfoHandler& itemInfo, Info::ILootBoxInfoHandler& boxInfo,
-                Info::ISkillInfoHandler& skillInfo, Info::IPopupHandler& popup, const Item::LootBoxSettings& boxLooks,
-                DataProviders::ILootBoxDataProvider& boxes, const Template<SkillRewardView>& skillCell,
-                const Skill::SkillsIconsSettings& skillIcons, const Skill::SkillCellIconsSettings& skillColors,
-                Localization::ILocalization& texts);
+                Info::ISkillInfoHandler& skillInfo, Info::IPopupHandler& popup, const RewardLooks& boxLooks,
+                const Template<SkillRewardView>& skillCell, const Skill::SkillsIconsSettings& skillIcons,
+                const Skill::SkillCellIconsSettings& skillColors, Localization::ILocalization& texts);
 
   Item::ItemView& CreateReward(const RewardData& data, bool isOverride, SceneObject& container) override;
   void CreateItem(const Item::ItemPtr& itemModel, SceneObject& container) override;
@@ -42,8 +41,7 @@ class RewardFactory final : public IRewardFactory {
   Info::ILootBoxInfoHandler& _boxInfo;
   Info::ISkillInfoHandler& _skillInfo;
   Info::IPopupHandler& _popup;
-  const Item::LootBoxSettings& _boxLooks;
-  DataProviders::ILootBoxDataProvider& _boxes;
+  const RewardLooks& _boxLooks;
   const Template<SkillRewardView>& _skillCell;
   const Skill::SkillsIconsSettings& _skillIcons;
   const Skill::SkillCellIconsSettings& _skillColors;

@@ -17,6 +17,7 @@ void RewardInstaller::Install(Container& container) const {
   container.BindValue(SkillCell);
   container.Bind<RewardController>();
   container.Bind<RewardFactory>();
+  container.Bind<RewardLooks>();
   container.Bind<RewardViewStorage>();
   container.Bind<LootBoxRewardController>();
   container.Bind<LootBoxRewardsQueue>();

@@ -1,6 +1,6 @@
 #include "hub/equipment/character/character_system.h"
 
-#include "hub/equipment/shop/price_text.h"
+#include "frame/currency/price_text.h"
 #include "platform/core/lists.h"
 #include "platform/scene/animator.h"
 
@@ -112,7 +112,7 @@ void CharacterSystem::ShowButtons() {
     _view.SelectButtonText.SetText(_localization.Get(isSelected ? "UI/SELECTED_BUTTON" : "UI/SELECT_BUTTON"));
   } else if (const Common::DataProviders::CharacterData* hero = _characters.GetCharacterData(_shown)) {
     _view.BuyIcon.SetSprite(_currencyIcons.CurrencyIcon(hero->CurrencyType));
-    _view.BuyPrice.SetText(Shop::PriceText(_currencies, hero->CurrencyType, hero->Price));
+    _view.BuyPrice.SetText(Common::Currency::PriceText(_currencies, hero->CurrencyType, hero->Price));
   }
 }
 

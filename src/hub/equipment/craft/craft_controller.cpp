@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "hub/equipment/shop/price_text.h"
+#include "frame/currency/price_text.h"
 
 namespace Meta::Craft::inline Controllers {
 
@@ -101,7 +101,7 @@ void CraftController::ShowState() {
   const bool isPriced = _counter.IsFull();
   _view.DescObject.SetActive(!isPriced && !IsItemWaiting());
   _view.PriceObject.SetActive(isPriced);
-  if (isPriced) _view.PriseText.SetText(Shop::PriceText(_currencies, ECurrencyType::Soft, Price()));
+  if (isPriced) _view.PriseText.SetText(Common::Currency::PriceText(_currencies, ECurrencyType::Soft, Price()));
 
   Common::Item::ItemView& cell = _view.ItemView;
   if (IsItemWaiting()) {

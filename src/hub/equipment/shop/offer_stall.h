@@ -4,8 +4,8 @@
 #include "frame/localization/localization.h"
 #include "frame/time_providers/time_providers.h"
 #include "hub/equipment/shop/offer_view.h"
-#include "hub/loot_box_info/reward_looks.h"
 #include "hub/reward/reward.h"
+#include "progression/reward/reward_looks.h"
 #include "progression/shop/shop.h"
 
 namespace Meta::Shop::inline Controllers {
@@ -15,7 +15,7 @@ class OfferStall {
  public:
   OfferStall(const Common::Shop::IShopOffersStorage& storage, Common::Shop::IShopOfferSelectController& rotation,
              const Common::DataProviders::IOffersShopDataProvider& offers,
-             const Common::TimeProviders::ITimeProvider& time, const LootBoxInfo::RewardLooks& looks,
+             const Common::TimeProviders::ITimeProvider& time, const Common::Reward::RewardLooks& looks,
              const Common::Localization::ILocalization& localization,
              const Common::Localization::ILocalizationReward& rewardNames,
              const Common::Localization::ILocalizationTimer& timerTexts, Reward::IMetaRewardController& rewardPopup)
@@ -49,7 +49,7 @@ class OfferStall {
   Common::Shop::IShopOfferSelectController& _rotation;
   const Common::DataProviders::IOffersShopDataProvider& _offers;
   const Common::TimeProviders::ITimeProvider& _time;
-  const LootBoxInfo::RewardLooks& _looks;
+  const Common::Reward::RewardLooks& _looks;
   const Common::Localization::ILocalization& _localization;
   const Common::Localization::ILocalizationReward& _rewardNames;
   const Common::Localization::ILocalizationTimer& _timerTexts;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hub/equipment/shop/price_text.h"
+#include "frame/currency/price_text.h"
 
 namespace Meta::Shop::inline Controllers {
 
@@ -70,7 +70,8 @@ void ShopCurrencyController::FillCard(ItemShopView& card, const std::string& nam
 void ShopCurrencyController::ShowPrices() {
   const auto& packs = _packs.SoftShopDatas();
   for (std::size_t i = 0; i < std::min(packs.size(), _view.SoftCurrencies.size()); ++i) {
-    _view.SoftCurrencies[i]->SetupItemPrice(PriceText(_currencies, ECurrencyType::Hard, packs[i].Cost));
+    _view.SoftCurrencies[i]->SetupItemPrice(
+        Common::Currency::PriceText(_currencies, ECurrencyType::Hard, packs[i].Cost));
   }
 }
 

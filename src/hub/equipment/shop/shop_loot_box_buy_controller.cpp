@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "hub/equipment/shop/price_text.h"
+#include "frame/currency/price_text.h"
 
 namespace Meta::Shop::inline Controllers {
 
@@ -12,7 +12,7 @@ using UI::EUIMetaWindow;
 
 ShopLootBoxBuyController::ShopLootBoxBuyController(
     ShopLootBoxCanvasView& view, UI::IUIMetaManager& windows, LootBoxInfo::ILootBoxItemsFactory& factory,
-    LootBoxInfo::ILootBoxItemsViewStorage& cells, const LootBoxInfo::RewardLooks& looks,
+    LootBoxInfo::ILootBoxItemsViewStorage& cells, const Common::Reward::RewardLooks& looks,
     const Common::Localization::ILocalizationReward& rewardNames, Common::Currency::ICurrencyStorage& currencies,
     Reward::IMetaRewardController& rewardPopup, IShopScrollController& scroll,
     Common::PanelAnimation::IPanelAnimation& panelAnimation, Common::Sound::ISoundController& sound)
@@ -40,7 +40,7 @@ void ShopLootBoxBuyController::SetupLootBox(Common::Reward::RewardList rewards,
   MakeTiles();
   _view.BoxImage.SetSprite(_looks.BoxSprites(lootBoxData.LootBoxId).IconClosed);
   _view.LootBoxName.SetText(_looks.BoxName(lootBoxData.LootBoxId));
-  _view.LootBoxPrice.SetText(PriceText(_currencies, ECurrencyType::Hard, lootBoxData.Cost));
+  _view.LootBoxPrice.SetText(Common::Currency::PriceText(_currencies, ECurrencyType::Hard, lootBoxData.Cost));
 
   _windows.ShowPanel(EUIMetaWindow::ShopLootBoxInfo);
   _sound.PlayClip(ESound::UI_Change);

@@ -8,9 +8,9 @@
 #include "hub/equipment/shop/shop.h"
 #include "hub/equipment/shop/shop_canvas_view.h"
 #include "hub/loot_box_info/loot_box_info.h"
-#include "hub/loot_box_info/reward_looks.h"
 #include "hub/reward/reward.h"
 #include "hub/ui/ui.h"
+#include "progression/reward/reward_looks.h"
 
 namespace Meta::Shop::inline Controllers {
 
@@ -19,7 +19,7 @@ class ShopLootBoxBuyController final : public IShopLootBoxBuyController {
  public:
   ShopLootBoxBuyController(ShopLootBoxCanvasView& view, UI::IUIMetaManager& windows,
                            LootBoxInfo::ILootBoxItemsFactory& factory, LootBoxInfo::ILootBoxItemsViewStorage& cells,
-                           const LootBoxInfo::RewardLooks& looks,
+                           const Common::Reward::RewardLooks& looks,
                            const Common::Localization::ILocalizationReward& rewardNames,
                            Common::Currency::ICurrencyStorage& currencies, Reward::IMetaRewardController& rewardPopup,
                            IShopScrollController& scroll, Common::PanelAnimation::IPanelAnimation& panelAnimation,
@@ -36,7 +36,7 @@ class ShopLootBoxBuyController final : public IShopLootBoxBuyController {
   UI::IUIMetaManager& _windows;
   LootBoxInfo::ILootBoxItemsFactory& _factory;
   LootBoxInfo::ILootBoxItemsViewStorage& _cells;
-  const LootBoxInfo::RewardLooks& _looks;
+  const Common::Reward::RewardLooks& _looks;
   const Common::Localization::ILocalizationReward& _rewardNames;
   Common::Currency::ICurrencyStorage& _currencies;
   Reward::IMetaRewardController& _rewardPopup;

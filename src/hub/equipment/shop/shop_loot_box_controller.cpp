@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hub/equipment/shop/price_text.h"
+#include "frame/currency/price_text.h"
 
 namespace Meta::Shop::inline Controllers {
 
@@ -12,7 +12,7 @@ using Common::DataProviders::LootBoxShopData;
 ShopLootBoxController::ShopLootBoxController(ShopCanvasView& view,
                                              const Common::DataProviders::ILootBoxShopDataProvider& shelf,
                                              const Common::DataProviders::ILootBoxRewardDataProvider& contents,
-                                             const LootBoxInfo::RewardLooks& looks,
+                                             const Common::Reward::RewardLooks& looks,
                                              Common::Currency::ICurrencyStorage& currencies,
                                              Common::Localization::ILocalization& localization,
                                              IShopLootBoxBuyController& purchase)
@@ -35,7 +35,7 @@ void ShopLootBoxController::FillCards() {
     ItemShopView& card = *_lootBoxes[i];
     card.SetupItemIcon(_looks.BoxSprites(box.LootBoxId).IconClosed);
     card.SetupItemName(_looks.BoxName(box.LootBoxId));
-    card.SetupItemPrice(PriceText(_currencies, ECurrencyType::Hard, box.Cost));
+    card.SetupItemPrice(Common::Currency::PriceText(_currencies, ECurrencyType::Hard, box.Cost));
     card.RemoveButtonListeners();
     card.AddButtonAction([this, box] { Open(box); });
   }

@@ -4,7 +4,7 @@
 #include "frame/mediators/mediators.h"
 #include "hub/equipment/shop/shop.h"
 #include "hub/equipment/shop/shop_canvas_view.h"
-#include "hub/loot_box_info/reward_looks.h"
+#include "progression/reward/reward_looks.h"
 
 namespace Meta::Shop::inline Controllers {
 
@@ -13,7 +13,7 @@ class ShopLootBoxController final : public IShopLootBoxController, public Common
  public:
   ShopLootBoxController(ShopCanvasView& view, const Common::DataProviders::ILootBoxShopDataProvider& shelf,
                         const Common::DataProviders::ILootBoxRewardDataProvider& contents,
-                        const LootBoxInfo::RewardLooks& looks, Common::Currency::ICurrencyStorage& currencies,
+                        const Common::Reward::RewardLooks& looks, Common::Currency::ICurrencyStorage& currencies,
                         Common::Localization::ILocalization& localization, IShopLootBoxBuyController& purchase);
 
   void Initialize() override { FillCards(); }
@@ -25,7 +25,7 @@ class ShopLootBoxController final : public IShopLootBoxController, public Common
   const std::vector<ItemShopView*>& _lootBoxes;
   const Common::DataProviders::ILootBoxShopDataProvider& _shelf;
   const Common::DataProviders::ILootBoxRewardDataProvider& _contents;
-  const LootBoxInfo::RewardLooks& _looks;
+  const Common::Reward::RewardLooks& _looks;
   const Common::Currency::ICurrencyStorage& _currencies;
   IShopLootBoxBuyController& _purchase;
   Subscriptions _subscriptions;

@@ -1,19 +1,15 @@
-#include "hub/loot_box_info/reward_looks.h"
+#include "progression/reward/reward_looks.h"
 
 #include <utility>
 
 #include "platform/core/texts.h"
 
-namespace Meta::LootBoxInfo::inline Controllers {
+namespace Common::Reward::inline Controllers {
 
-using Common::Reward::ERewardType;
-
-RewardLooks::RewardLooks(const Common::Reward::RewardSettings& rewardSettings,
-                         const Common::Item::LootBoxSettings& boxSettings,
-                         const Common::DataProviders::ILootBoxDataProvider& boxes,
-                         const Common::DataProviders::ILootBoxRewardDataProvider& contents,
-                         Common::Info::ILootBoxInfoHandler& preview,
-                         const Common::Localization::ILocalization& localization)
+RewardLooks::RewardLooks(const RewardSettings& rewardSettings, const Item::LootBoxSettings& boxSettings,
+                         const DataProviders::ILootBoxDataProvider& boxes,
+                         const DataProviders::ILootBoxRewardDataProvider& contents, Info::ILootBoxInfoHandler& preview,
+                         const Localization::ILocalization& localization)
     : _rewardSettings(rewardSettings),
       _boxSettings(boxSettings),
       _boxes(boxes),
@@ -26,13 +22,13 @@ RewardLook RewardLooks::LookOf(ERewardType type, int value) const {
     const auto* sprites = _rewardSettings.ResourceData(type);
     return {sprites ? sprites->Bg : nullptr, sprites ? sprites->Icon : nullptr, value, nullptr};
   }
-  const Common::Item::BoxResourceData sprites = BoxSprites(value);
-  const Common::Reward::RewardTable* table = _contents.LootBoxRewards(value);
-  const auto contents = table ? Common::Reward::MakeRewards(*table) : Common::Reward::RewardList{};
+  const Item::BoxResourceData sprites = BoxSprites(value);
+  const RewardTable* table = _contents.LootBoxRewards(value);
+  const auto contents = table ? MakeRewards(*table) : RewardList{};
   return {sprites.Bg, sprites.IconClosed, 1, [this, contents, value] { _preview.ShowLootBoxData(contents, value); }};
 }
 
-void RewardLooks::FillCell(Common::Item::ItemView& cell, ERewardType type, int value, Action onTap) const {
+void RewardLooks::FillCell(Item::ItemView& cell, ERewardType type, int value, Action onTap) const {
   const RewardLook look = LookOf(type, value);
   cell.Object().SetName(EnumName(type));
   cell.SetupBackground(look.Bg);
@@ -42,10 +38,10 @@ void RewardLooks::FillCell(Common::Item::ItemView& cell, ERewardType type, int v
   if (Action tap = look.ShowContents ? look.ShowContents : std::move(onTap)) cell.OnButtonClick.AddListener(tap);
 }
 
-Common::Item::BoxResourceData RewardLooks::BoxSprites(int lootBox) const {
+Item::BoxResourceData RewardLooks::BoxSprites(int lootBox) const {
   const auto* box = _boxes.GetLootBoxData(lootBox);
   const auto* sprites = box ? _boxSettings.GetBoxResourceData(box->LootBoxType) : nullptr;
-  return sprites ? *sprites : Common::Item::BoxResourceData{};
+  return sprites ? *sprites : Item::BoxResourceData{};
 }
 
 std::string RewardLooks::BoxName(int lootBox) const {
