@@ -20,16 +20,19 @@ class SteadyResourceController : public IResourceController {
   Common::Character::EResourceType _type;
 };
 
+/// Regenerates mana.
 struct MannaResourceController final : SteadyResourceController {
   explicit MannaResourceController(Param::IModifiersStorage& modifiers)
       : SteadyResourceController(modifiers, Common::Character::EResourceType::Manna) {}
 };
 
+/// Regenerates fury.
 struct FurryResourceController final : SteadyResourceController {
   explicit FurryResourceController(Param::IModifiersStorage& modifiers)
       : SteadyResourceController(modifiers, Common::Character::EResourceType::Furry) {}
 };
 
+/// Regenerates energy.
 struct EnergyResourceController final : SteadyResourceController {
   explicit EnergyResourceController(Param::IModifiersStorage& modifiers)
       : SteadyResourceController(modifiers, Common::Character::EResourceType::Energy) {}

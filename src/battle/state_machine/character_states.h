@@ -14,10 +14,12 @@ struct IState : Interface {
 
 namespace Game::Systems::AI::StateMachine::inline Controllers {
 
+/// Walks until told otherwise.
 struct WalkState final : IState {
   void Start(Game::Characters::ICharacter& character) override;
 };
 
+/// Stands ready until told otherwise.
 struct IdleState final : IState {
   void Start(Game::Characters::ICharacter& character) override;
 };
@@ -34,34 +36,41 @@ class OneShotState : public IState {
   IStateMachine& _machine;
 };
 
+/// Plays one basic attack.
 struct AttackState final : OneShotState {
   using OneShotState::OneShotState;
   void Start(Game::Characters::ICharacter& character) override;
 };
 
+/// Flinches at a hit.
 struct TakeDamageState final : OneShotState {
   using OneShotState::OneShotState;
   void Start(Game::Characters::ICharacter& character) override;
 };
 
+/// Plays one cast.
 struct SkillAttackState final : OneShotState {
   using OneShotState::OneShotState;
   void Start(Game::Characters::ICharacter& character) override;
 };
 
+/// Falls, and reports the death when the clip has ended.
 struct DieState final : IState {
   void Start(Game::Characters::ICharacter& character) override;
 };
 
+/// An enemy that has felled the hero. It has no clip of its own.
 struct WinState final : IState {
   void Start(Game::Characters::ICharacter& character) override;
 };
 
+/// Spins for as long as a skill keeps it in this state.
 struct SkillRollState final : IState {
   void Start(Game::Characters::ICharacter& character) override;
   void Exit(Game::Characters::ICharacter& character) override;
 };
 
+/// Stands the fallen hero up.
 struct RespawnState final : IState {
   void Start(Game::Characters::ICharacter& character) override;
 };

@@ -8,7 +8,7 @@ using TimeScale::ETimeScaleDirection;
 
 namespace {
 
-constexpr char SpeedUp[] = "SpeedUp";
+constexpr const char* SpeedUp = "SpeedUp";
 constexpr float DefaultScale = 1;
 
 }

@@ -36,11 +36,12 @@ struct LevelBossesSettings {
 }
 
 inline constexpr int WavesPerChapter = 5;
+inline constexpr int StagesPerBoss = 10;
 
 /// Whether this stage of an adventure is fought against a boss.
-constexpr bool IsBossStage(int stage) { return stage % 10 == 0; }
+constexpr bool IsBossStage(int stage) { return stage % StagesPerBoss == 0; }
 
 /// Whether this stage of an adventure may hold a heal in place of enemies.
-constexpr bool CanBeHealStage(int stage) { return stage % 5 == 0 && !IsBossStage(stage); }
+constexpr bool CanBeHealStage(int stage) { return stage % (StagesPerBoss / 2) == 0 && !IsBossStage(stage); }
 
 }

@@ -21,12 +21,14 @@ class KeyBuilder {
   const ILocalization& _localization;
 };
 
+/// Names heroes and enemies.
 class LocalizationCharactersController final : public ILocalizationCharacters, public KeyBuilder {
  public:
   using KeyBuilder::KeyBuilder;
   std::string GetCharacter(Character::ECharacterType type) const override { return Translate("Characters/{0}", type); }
 };
 
+/// Names currencies.
 class LocalizationCurrenciesController final : public ILocalizationCurrency, public KeyBuilder {
  public:
   using KeyBuilder::KeyBuilder;
@@ -35,6 +37,7 @@ class LocalizationCurrenciesController final : public ILocalizationCurrency, pub
   }
 };
 
+/// Names an item by its slot and its rarity.
 class LocalizationItemController final : public ILocalizationItem, public KeyBuilder {
  public:
   using KeyBuilder::KeyBuilder;
@@ -43,6 +46,7 @@ class LocalizationItemController final : public ILocalizationItem, public KeyBui
   }
 };
 
+/// Names the characters' parameters.
 class LocalizationParamsController final : public ILocalizationParam, public KeyBuilder {
  public:
   using KeyBuilder::KeyBuilder;
@@ -51,6 +55,7 @@ class LocalizationParamsController final : public ILocalizationParam, public Key
   }
 };
 
+/// Names the kinds of reward.
 class LocalizationRewardController final : public ILocalizationReward, public KeyBuilder {
  public:
   using KeyBuilder::KeyBuilder;
@@ -59,6 +64,7 @@ class LocalizationRewardController final : public ILocalizationReward, public Ke
   }
 };
 
+/// Words a daily task with its progress.
 class LocalizationTaskController final : public ILocalizationTask, public KeyBuilder {
  public:
   using KeyBuilder::KeyBuilder;

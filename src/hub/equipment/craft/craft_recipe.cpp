@@ -1,5 +1,7 @@
 #include "hub/equipment/craft/craft_recipe.h"
 
+#include <cstdint>
+
 #include "hub/equipment/craft/craft.h"
 #include "hub/equipment/craft/fragment_kinds.h"
 #include "platform/core/numbers.h"
@@ -10,7 +12,7 @@ using Common::Currency::ECurrencyType;
 using Common::Item::EItemRarity;
 
 int CraftRecipe::PriceOf(const std::vector<ECurrencyType>& fragments) const {
-  long long price = 0;
+  std::int64_t price = 0;
   for (const ECurrencyType fragment : fragments) price += _prices.GetCraftPrice(fragment);
   return Saturate(price);
 }
@@ -18,9 +20,9 @@ int CraftRecipe::PriceOf(const std::vector<ECurrencyType>& fragments) const {
 EItemRarity CraftRecipe::DrawRarity(const std::vector<ECurrencyType>& fragments) {
   // The rarities' scores are meant to be multiples of this, so that the last digit tells how near the next one is.
   constexpr int ScoreStep = 10;
-  long long sum = 0;
+  std::int64_t sum = 0;
   for (const ECurrencyType fragment : fragments) sum += _scores.GetFragmentScore(fragment);
-  const long long score = sum / FragmentsPerItem;
+  const std::int64_t score = sum / FragmentsPerItem;
 
   const auto rarities = EnumValues<EItemRarity>();
   for (std::size_t i = 0; i < rarities.size(); ++i) {
