@@ -49,7 +49,6 @@ void AddSampleControls(SceneObject& root) {
     const auto well = Kit::Well(wallet, "Currency");
     Kit::Picture(well, "Icon", icon).Size(84).Left(-8);
     Kit::Label(well, "Amount", "4 250").Fill({80, 0, 60, 0});
-    Kit::PlusButton(well, "Add").Right(-20);
   }
 
   const Sprite scroll = Kit::Icon("scroll-unfurled"_shape, Kit::GoldIcon);
@@ -59,7 +58,7 @@ void AddSampleControls(SceneObject& root) {
 
   const auto buttons = Kit::Row(root, "Buttons").TopStrip(390, 136, Kit::Margin).Sharing();
   Kit::PriceButton(buttons, "Buy", Kit::Icon("cut-diamond"_shape, Kit::BlueIcon))->Price.SetText("120");
-  Kit::PriceButton(buttons, "Dear", Kit::Icon("two-coins"_shape, Kit::GoldIcon), Kit::Blue, "Sample/Equip")
+  Kit::PriceButton(buttons, "Dear", Kit::Icon("two-coins"_shape, Kit::GoldIcon), Kit::Blue)
       ->Price.SetText("<color=red>4 500</color>");
   Kit::TextButton(buttons, "Disabled", Kit::Green, "Sample/Claim")->SetInteractable(false);
 

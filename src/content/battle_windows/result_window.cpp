@@ -62,7 +62,7 @@ Game::Result::ResultCanvasView& ResultWindow(SceneObject& root) {
   GridLayout& grid = RewardWell(popup, WellTop, 184);
   const auto buttons = Kit::Row(popup.Body, "Buttons", Kit::Margin).BottomStrip(4, 144);
   Button& doubleReward = DoubleRewardOffer(buttons);
-  Button& claim = Kit::TextButton(buttons, "ClaimRewardButton", Kit::Green, "UI/CLAIM", 56).Size(448, 144);
+  Button& claim = ClaimButton(buttons, "ClaimRewardButton");
 
   return root.Add<Game::Result::ResultCanvasView>(
       placement, Game::Result::ResultParts{.PopupView = RewardNamePopup(popup.Body, WellTop - 40),

@@ -44,6 +44,10 @@ GridLayout& RewardWell(const Kit::PopupFrame& popup, float above, float below) {
   return grid;
 }
 
+Button& ClaimButton(SceneObject& parent, std::string name) {
+  return Kit::TextButton(parent, std::move(name), Kit::Green, "UI/CLAIM", 56).Size(448, 144).Bottom(0, 4);
+}
+
 Common::Motion::MotionPopupView& RewardNamePopup(SceneObject& parent, float y) {
   constexpr float ShowTime = 1.2f;
   const auto holder = Kit::Area(parent, "PopupView");

@@ -14,14 +14,13 @@ using Common::Slot::EEquipSlot;
 
 namespace {
 
-constexpr int SkillSlots = 4;
 constexpr int MostItemBonuses = static_cast<int>(Common::Item::EItemRarity::Legendary);
 constexpr float StatLineGap = 8;
 
 Common::Slot::EquipSlotData EmptyEquipSlot(SceneObject& column, EEquipSlot slot, std::string name) {
   Common::Item::ItemView& cell = column.Instantiate(ItemCell);
   cell.Object().SetName(std::move(name));
-  cell.SetupBackground(Kit::FrameSprite({Rgb(0x20254a), Kit::WellColor}));
+  cell.SetupBackground(Kit::SocketSprite());
   cell.SetupIcon(EmptySlotIcon(slot));
   cell.SetupIconColor(Common::Item::PlaceholderIconColor);
   cell.SetupIconSize(Vector2(Common::Item::PlaceholderIconInset), Vector2(-Common::Item::PlaceholderIconInset));

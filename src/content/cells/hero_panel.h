@@ -9,8 +9,10 @@
 
 namespace Content {
 
+inline constexpr int SkillSlots = 4;
+
 inline constexpr float EquipSlotsHeight = 700;
-inline constexpr float HeroStatsHeight = 264;
+inline constexpr float HeroStatsHeight = 240;
 inline constexpr float HeroSkillsHeight = 336;
 inline constexpr float ItemStatsHeight = 324;
 

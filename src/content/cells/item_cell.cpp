@@ -2,14 +2,11 @@
 
 #include "content/cells/scaled_face.h"
 #include "content/cells/skill_cell.h"
-#include "content/kit/elements.h"
-#include "frame/motion/motion_punch_view.h"
-#include "frame/motion/motion_scale_view.h"
+#include "content/kit/kit.h"
 
 namespace Content {
 
 Common::Item::ItemView& ItemCell(SceneObject& root) {
-  using namespace Common::Motion;
   static const Sprite blank = Kit::WellSprite(28);
 
   Button& button = Kit::Root(root, "Item").Size(ItemCellSize).Tappable();
@@ -18,8 +15,8 @@ Common::Item::ItemView& ItemCell(SceneObject& root) {
   Text& count = Kit::Label(tile, "Count", "", 34).BottomStrip(7, 44, 14).AlignRight();
 
   // On different objects, so that a cell can be punched while it grows.
-  auto& scale = root.Add<MotionScaleView>(ScaleSettings{.Duration = 0.25f});
-  auto& punch = tile.Object().Add<MotionPunchView>(PunchSettings{.Vector = Vector3(0.12f), .Duration = 0.3f});
+  auto& scale = Kit::Growable(root, 0.25f);
+  auto& punch = Kit::Punchable(tile, 0.12f);
   return root.Add<Common::Item::ItemView>(Common::Item::ItemCellParts{tile, icon, count, button, icon, scale, punch});
 }
 

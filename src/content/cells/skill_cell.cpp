@@ -1,14 +1,13 @@
 #include "content/cells/skill_cell.h"
 
 #include "content/cells/scaled_face.h"
-#include "content/kit/windows.h"
+#include "content/kit/kit.h"
 #include "frame/motion/motion_punch_view.h"
 #include "progression/skill/skill_progress_data.h"
 
 namespace Content {
 
 using Common::Motion::MotionPunchView;
-using Common::Motion::PunchSettings;
 using Common::Skill::SkillInfoParts;
 using Common::Skill::SkillInfoView;
 
@@ -44,7 +43,7 @@ SkillInfoParts SkillEmblem(SceneObject& face, Button& button, MotionPunchView& p
 
 SkillInfoView& SkillCellOfSize(SceneObject& root, Vector2 size) {
   Button& button = Kit::Root(root, "Skill").Size(size.x, size.y).Tappable();
-  auto& punch = root.Add<MotionPunchView>(PunchSettings{.Vector = Vector3(0.1f), .Duration = 0.3f});
+  auto& punch = Kit::Punchable(root, 0.1f);
   return root.Add<SkillInfoView>(SkillEmblem(ScaledFace(root, size), button, punch));
 }
 
@@ -79,7 +78,7 @@ SkillInfoView& SkillPanel(SceneObject& root, float footerHeight) {
   Kit::Root(root, "Panel").Size(SkillPanelSize.x, SkillPanelSize.y + footerHeight);
   root.Add<Image>(Kit::PanelSprite());
   Button& button = root.Add<Button>();
-  auto& punch = root.Add<MotionPunchView>(PunchSettings{.Vector = Vector3(0.05f), .Duration = 0.3f});
+  auto& punch = Kit::Punchable(root);
 
   Kit::Picture(root, "Glow", Kit::GlowSprite(Kit::Slate.From)).Size(640, 400).Top(0, EmblemTop - 70);
   const auto emblem = Kit::Area(root, "Skill").TopStrip(EmblemTop, EmblemHeight);

@@ -65,8 +65,7 @@ std::vector<SkillSelectorView*> SkillSelectors(SceneObject& area) {
 }
 
 Meta::Character::CharactersCanvasView& CharactersWindow(SceneObject& root) {
-  constexpr float StatsHeight = 240;
-  constexpr float DrawerHeight = 24 + StatsHeight + Kit::Gap + LoadoutHeight + TabBarHeight + TabRise + 8;
+  constexpr float DrawerHeight = 24 + HeroStatsHeight + Kit::Gap + LoadoutHeight + TabBarHeight + TabRise + 8;
   constexpr Vector2 ActionSize{420, 116};
   const auto placement = HubWindow(root, Meta::UI::EUIMetaWindow::Characters);
 
@@ -80,8 +79,8 @@ Meta::Character::CharactersCanvasView& CharactersWindow(SceneObject& root) {
   const auto buy = Kit::PriceButton(stage, "BuyButton", nullptr).Size(ActionSize.x, ActionSize.y).Bottom();
 
   const auto body = Drawer(Kit::Area(root, "Drawer").BottomStrip(0, DrawerHeight));
-  const auto stats = Kit::Area(body, "Parameters").TopStrip(0, StatsHeight);
-  const auto skills = Kit::Area(body, "Skills").TopStrip(StatsHeight + Kit::Gap, LoadoutHeight);
+  const auto stats = Kit::Area(body, "Parameters").TopStrip(0, HeroStatsHeight);
+  const auto skills = Kit::Area(body, "Skills").TopStrip(HeroStatsHeight + Kit::Gap, LoadoutHeight);
   auto& heroInfo = root.Add<Common::Inventory::HeroInfoView>(Common::Inventory::HeroInfoParts{
       .HeroName = heroName,
       .SkillInfoViews = HeroSkills(Kit::Area(skills, "Cells").TopStrip(0, HeroSkillsHeight)),

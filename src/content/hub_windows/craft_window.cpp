@@ -23,7 +23,7 @@ constexpr float ForgeCaptionY = -356;
 constexpr Color ForgeFire = Rgb(0xff8a2b);
 
 std::vector<BuildFragmentView*> ForgeSlots(SceneObject& forge) {
-  const Sprite socket = Kit::FrameSprite({Rgb(0x20254a), Kit::WellColor});
+  const Sprite socket = Kit::SocketSprite();
   std::vector<BuildFragmentView*> slots;
   for (int i = 0; i < Meta::Craft::FragmentsPerItem; ++i) {
     const Vector3 place = Euler({0, 0, -360.f * i / Meta::Craft::FragmentsPerItem}) * Vector3(0, ForgeRingRadius, 0);

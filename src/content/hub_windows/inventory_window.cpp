@@ -21,12 +21,11 @@ Meta::Inventory::ToggleView* InventoryTab(SceneObject& row, EToggleAction action
 
 /// The loadout as a list that spells each skill out.
 std::vector<Common::Skill::SkillInfoView*> DescribedSkills(SceneObject& area) {
-  constexpr int Slots = 4;
   // On the shortest screen a part of the third row shows, so that the player sees that there is more.
   constexpr float RowHeight = 172, TextLeft = 168;
   const auto list = Kit::ScrollList(Kit::Well(area, "Well"), "List", 12, {Kit::Gap, 16}).Fill({0, 4});
   std::vector<Common::Skill::SkillInfoView*> skills;
-  for (int slot = 0; slot < Slots; ++slot) {
+  for (int slot = 0; slot < SkillSlots; ++slot) {
     const auto row = Kit::Card(list->Content().Object(), std::to_string(slot), Kit::Navy).Size(0, RowHeight);
     Common::Skill::SkillInfoView& skill = row.Object().Instantiate(SkillCell);
     Kit::Root(skill.Object(), "Skill").Size(124, 170).TopLeft(22, 20);
@@ -51,7 +50,7 @@ Meta::Inventory::InventoryCanvasView& InventoryWindow(SceneObject& root) {
   // A taller screen gives this share of its extra height to the hero, and the rest to the grid.
   constexpr float HeroShare = 0.25f;
   constexpr float DrawerTop = CurrencyBarHeight + EquipSlotsHeight + 28 - HeroShare * 1920;
-  constexpr float StatsHeight = 240, TabsTop = StatsHeight + 16, ListTop = TabsTop + Kit::TapSize + 16;
+  constexpr float TabsTop = HeroStatsHeight + 16, ListTop = TabsTop + Kit::TapSize + 16;
   const auto placement = HubWindow(root, Meta::UI::EUIMetaWindow::Inventory);
 
   const auto stage =
@@ -61,7 +60,7 @@ Meta::Inventory::InventoryCanvasView& InventoryWindow(SceneObject& root) {
   Text& heroName = Kit::Label(middle, "HeroName", "", Kit::HeadingSize).TopStrip(0, 76);
 
   const auto body = Drawer(Kit::Area(root, "Drawer").Between({0, 0}, {1, 1 - HeroShare}, {0, DrawerTop, 0, 0}));
-  const auto stats = Kit::Area(body, "Parameters").TopStrip(0, StatsHeight);
+  const auto stats = Kit::Area(body, "Parameters").TopStrip(0, HeroStatsHeight);
   const auto tabs = Kit::Row(body, "Tabs", 12).TopStrip(TabsTop, Kit::TapSize).Packed();
   Button& autoEquip = Kit::TextButton(body, "AutoEquipButton", Kit::Gold, "UI/AUTO_EQUIP", Kit::BodySize)
                           .Size(380, Kit::TapSize)

@@ -30,7 +30,7 @@ Meta::LevelNotify::LevelNotifyCanvasView& LevelUpWindow(SceneObject& root) {
   const auto note = Kit::Caption(popup.Body, "NoRewardNote", "UI/LEVEL_UP_NO_REWARD", Kit::ButtonSize)
                         .Fill({Kit::Margin, WellTop, Kit::Margin, WellBottom})
                         .Tint(Kit::TextGold);
-  Button& claim = Kit::TextButton(popup.Body, "ClaimRewards", Kit::Green, "UI/CLAIM", 56).Size(448, 144).Bottom(0, 4);
+  Button& claim = ClaimButton(popup.Body, "ClaimRewards");
 
   return root.Add<Meta::LevelNotify::LevelNotifyCanvasView>(
       placement,

@@ -10,9 +10,7 @@ using Meta::UI::EUIMetaWindow;
 
 namespace {
 
-Common::Motion::MotionScaleView& Growable(Image& box) {
-  return box.Object().Add<Common::Motion::MotionScaleView>(Common::Motion::ScaleSettings{.Duration = 0.35f});
-}
+constexpr float BoxGrowTime = 0.35f;
 
 }
 
@@ -25,10 +23,11 @@ Meta::Reward::RewardCanvasView& RewardWindow(SceneObject& root) {
   Image& box = Kit::Picture(stage, "BoxImage", Kit::Icon("present"_shape, Kit::GoldIcon)).Size(320);
 
   GridLayout& grid = RewardWell(popup, WellTop, 184);
-  Button& claim = Kit::TextButton(popup.Body, "ClaimButton", Kit::Green, "UI/CLAIM", 56).Size(448, 144).Bottom(0, 4);
+  Button& claim = ClaimButton(popup.Body, "ClaimButton");
   return root.Add<Meta::Reward::RewardCanvasView>(
-      placement, Meta::Reward::RewardParts{grid.Object(), grid, claim, box, Kit::Punchable(popup.Panel), Growable(box),
-                                           RewardNamePopup(popup.Body, WellTop - 40)});
+      placement,
+      Meta::Reward::RewardParts{grid.Object(), grid, claim, box, Kit::Punchable(popup.Panel),
+                                Kit::Growable(box.Object(), BoxGrowTime), RewardNamePopup(popup.Body, WellTop - 40)});
 }
 
 Meta::LootBoxInfo::LootBoxInfoCanvasView& LootBoxPreviewWindow(SceneObject& root) {
@@ -45,7 +44,7 @@ Meta::LootBoxInfo::LootBoxInfoCanvasView& LootBoxPreviewWindow(SceneObject& root
                                           .EmptySpace = popup.EmptySpace,
                                           .PunchView = Kit::Punchable(popup.Panel),
                                           .TitlePunchView = Kit::Punchable(popup.Title, 0.12f),
-                                          .BoxScaleView = Growable(body.Box),
+                                          .BoxScaleView = Kit::Growable(body.Box.Object(), BoxGrowTime),
                                           .PopupView = RewardNamePopup(popup.Body, LootBoxPictureHeight - 56)});
 }
 

@@ -15,8 +15,7 @@ Meta::Shop::ShopLootBoxCanvasView& ShopLootBoxWindow(SceneObject& root) {
   const LootBoxBodyParts box = LootBoxBody(popup, FooterHeight);
   const auto buy =
       Kit::PriceButton(popup.Body, "BuyButton", CurrencyIcon(Common::Currency::ECurrencyType::Hard)).Bottom();
-  auto& boxScale =
-      box.Box.Object().Add<Common::Motion::MotionScaleView>(Common::Motion::ScaleSettings{.Duration = 0.3f});
+  auto& boxScale = Kit::Growable(box.Box.Object(), 0.3f);
 
   return root.Add<Meta::Shop::ShopLootBoxCanvasView>(
       placement, Meta::Shop::ShopLootBoxParts{.LootBoxName = popup.Title,

@@ -15,7 +15,7 @@ Meta::Task::TaskCanvasView& TaskWindow(SceneObject& root) {
   Kit::Caption(popup.Body, "Heading", "UI/TASK_REWARD").TopStrip(RewardsTop - 68, 60).Tint(Kit::TextMuted);
   const auto rewards = Kit::Row(Kit::Well(popup.Body, "Rewards").TopStrip(RewardsTop, 212), "Tiles", Kit::Margin);
 
-  Button& claim = Kit::TextButton(popup.Body, "ClaimButton", Kit::Green, "UI/CLAIM", 56).Size(448, 144).Bottom(0, 4);
+  Button& claim = ClaimButton(popup.Body, "ClaimButton");
   const auto claimed = Kit::Row(popup.Body, "ClaimedNote").BottomStrip(4, 144);
   Kit::Picture(claimed, "Icon", Kit::Icon("check-mark"_shape, Kit::GreenIcon)).Size(72);
   Kit::Caption(claimed, "Label", "UI/TASK_CLAIMED", Kit::ButtonSize).Tint(Kit::TextGreen);

@@ -47,12 +47,6 @@ Widget<Button> CloseButton(SceneObject& parent, std::string name) {
   return button;
 }
 
-Widget<Button> PlusButton(SceneObject& parent, std::string name) {
-  const auto button = Area(parent, std::move(name)).Size(TapSize).Tappable();
-  Cross(Picture(button, "Disc", DiscSprite(Green)).Size(56), "Cross", 24);
-  return button;
-}
-
 void DarkenWhileTooDear(Image& plate, const Text& price) {
   Animate(plate.Object(), [&plate, &price, bright = plate.Sprite(), dark = ButtonSprite(Dusk)](float) {
     const bool isMarked = price.Color() != TextWhite || price.Value().starts_with("<color=red>");
@@ -60,15 +54,9 @@ void DarkenWhileTooDear(Image& plate, const Text& price) {
   });
 }
 
-Widget<View<PriceButtonParts>> PriceButton(SceneObject& parent, std::string name, Sprite currency, Gradient fill,
-                                           std::string key) {
+Widget<View<PriceButtonParts>> PriceButton(SceneObject& parent, std::string name, Sprite currency, Gradient fill) {
   const auto button = BlankButton(parent, std::move(name), fill);
-  const auto face = ButtonFace(button);
-  const auto price = IconLabel(face, "Price", std::move(currency), "", key.empty() ? ButtonSize : BodySize);
-  if (!key.empty()) {
-    Caption(face, "Caption", std::move(key), BodySize).Between({0, 0.52f}, {1, 1});
-    price.Between({0, 0}, {1, 0.56f});
-  }
+  const auto price = IconLabel(ButtonFace(button), "Price", std::move(currency), "", ButtonSize);
   DarkenWhileTooDear(*button.Object().Get<Image>(), price->Label);
   return Attach<View<PriceButtonParts>>(button, PriceButtonParts{button, price->Icon, price->Label});
 }
@@ -96,14 +84,9 @@ Widget<Common::Switch::ToggleSwitchView> Switch(SceneObject& parent, std::string
   return Attach<Common::Switch::ToggleSwitchView>(button, Common::Switch::ToggleSwitchParts{button, knob, track});
 }
 
-Widget<InputField> TextField(SceneObject& parent, std::string name, std::string placeholderKey) {
+Widget<InputField> TextField(SceneObject& parent, std::string name) {
   const auto field = Surface(parent, std::move(name), TrackSprite()).Size(ButtonWidth, TapSize);
-  SceneObject* placeholder = nullptr;
-  if (!placeholderKey.empty()) {
-    placeholder =
-        &Caption(field, "Placeholder", std::move(placeholderKey)).Fill({24, 0}).AlignLeft().Tint(TextMuted).Object();
-  }
-  return Attach<InputField>(field, *Label(field, "Label").Fill({24, 0}).AlignLeft(), placeholder);
+  return Attach<InputField>(field, *Label(field, "Label").Fill({24, 0}).AlignLeft(), nullptr);
 }
 
 }

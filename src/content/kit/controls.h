@@ -25,8 +25,6 @@ Widget<Button> IconButton(SceneObject& parent, std::string name, Sprite icon, Gr
                           std::string key = "");
 /// The red cross.
 Widget<Button> CloseButton(SceneObject& parent, std::string name = "CloseButton");
-/// A small green plus in a tappable square.
-Widget<Button> PlusButton(SceneObject& parent, std::string name);
 
 /// Turns a button's plate dark for as long as its price is marked as too high, since red cannot be read on a bright
 /// one.
@@ -38,14 +36,14 @@ struct PriceButtonParts {
   Text& Price;
 };
 
-/// A button with a currency's icon and a price, and over them the translation of a key if one is given.
+/// A button with a currency's icon and a price.
 Widget<View<PriceButtonParts>> PriceButton(SceneObject& parent, std::string name, Sprite currency,
-                                           Gradient fill = Green, std::string key = "");
+                                           Gradient fill = Green);
 
 /// A toggle that is lit while it is on. The tabs of one parent form a group.
 Widget<Toggle> Tab(SceneObject& parent, std::string name, std::string key);
 /// The sliding switch of the settings windows; its track turns green as the knob moves to the right.
 Widget<Common::Switch::ToggleSwitchView> Switch(SceneObject& parent, std::string name);
-Widget<InputField> TextField(SceneObject& parent, std::string name, std::string placeholderKey = "");
+Widget<InputField> TextField(SceneObject& parent, std::string name);
 
 }

@@ -140,10 +140,10 @@ Widget<GridLayout> Grid(SceneObject& parent, std::string name, Vector2 cell, Vec
   return Attach<GridLayout>(Area(parent, std::move(name)), GridFormat{.CellSize = cell, .Spacing = spacing});
 }
 
-Widget<ScrollRect> ScrollList(SceneObject& parent, std::string name, float spacing, Insets padding, EAxis axis) {
-  const auto view = Attach<ScrollRect>(Area(parent, std::move(name)), axis);
-  view->Content().Object().Add<ListLayout>(
-      ListFormat{.Axis = axis, .Spacing = spacing, .Padding = padding, .Stretches = true, .FitsContent = true});
+Widget<ScrollRect> ScrollList(SceneObject& parent, std::string name, float spacing, Insets padding) {
+  const auto view = Attach<ScrollRect>(Area(parent, std::move(name)));
+  view->Content().Object().Add<ListLayout>(ListFormat{
+      .Axis = EAxis::Vertical, .Spacing = spacing, .Padding = padding, .Stretches = true, .FitsContent = true});
   return view;
 }
 

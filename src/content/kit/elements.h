@@ -56,8 +56,7 @@ Widget<ListLayout> Column(SceneObject& parent, std::string name, float spacing =
 Widget<GridLayout> Grid(SceneObject& parent, std::string name, Vector2 cell, Vector2 spacing = {Gap, Gap});
 
 /// Scroll views; the entries go under `->Content()`. A list gives them its breadth and leaves them their length.
-Widget<ScrollRect> ScrollList(SceneObject& parent, std::string name, float spacing = Gap, Insets padding = Gap,
-                              EAxis axis = EAxis::Vertical);
+Widget<ScrollRect> ScrollList(SceneObject& parent, std::string name, float spacing = Gap, Insets padding = Gap);
 Widget<ScrollRect> ScrollGrid(SceneObject& parent, std::string name, Vector2 cell, Vector2 spacing = {Gap, Gap},
                               Insets padding = Gap);
 

@@ -65,4 +65,8 @@ Common::Motion::MotionPunchView& Punchable(SceneObject& object, float strength) 
       Common::Motion::PunchSettings{.Vector = Vector3(strength), .Duration = 0.3f});
 }
 
+Common::Motion::MotionScaleView& Growable(SceneObject& object, float seconds) {
+  return object.Add<Common::Motion::MotionScaleView>(Common::Motion::ScaleSettings{.Duration = seconds});
+}
+
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/motion/motion_punch_view.h"
+#include "frame/motion/motion_scale_view.h"
 #include "platform/scene/scene_object.h"
 
 namespace Content::Kit {
@@ -14,5 +15,8 @@ void GuardAgainstDoubleTap(SceneObject& window);
 
 /// Gives the object a short pulse to play, by default the gentle one that suits a whole panel.
 Common::Motion::MotionPunchView& Punchable(SceneObject& object, float strength = 0.05f);
+
+/// Lets the object grow from nothing, and shrink to it, in that many seconds.
+Common::Motion::MotionScaleView& Growable(SceneObject& object, float seconds);
 
 }

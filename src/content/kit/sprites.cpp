@@ -43,6 +43,8 @@ Sprite FrameSprite(Gradient fill, float radius) {
                            .IsRadial = true});
 }
 
+Sprite SocketSprite() { return FrameSprite({Rgb(0x20254a), WellColor}); }
+
 Sprite DiscSprite(Gradient fill) {
   return MakeSprite(
       BoxArt{.Fill = fill, .Radius = BoxArt::Round, .Outline = 5, .OutlineColor = EdgeColor, .TopEdge = 3});

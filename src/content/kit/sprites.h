@@ -18,6 +18,8 @@ Sprite WellSprite(float radius = 24);
 Sprite ButtonSprite(Gradient fill);
 /// The lit square behind an item or a skill; the gradient is a rarity's or an element's.
 Sprite FrameSprite(Gradient fill, float radius = 28);
+/// The frame of a slot with nothing in it.
+Sprite SocketSprite();
 /// An outlined disc, or a pill where the rectangle is not square.
 Sprite DiscSprite(Gradient fill);
 Sprite TrackSprite();
