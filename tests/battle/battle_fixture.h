@@ -27,14 +27,6 @@ struct BattleFixture : testing::Test, TestBattle {
   auto& MachineOf(const ICharacter& fighter) {
     return *Get<Game::Systems::AI::StateMachine::IStateMachineStorage>().GetMachineByCharacter(fighter);
   }
-  float Speed() { return Get<Time>().TimeScale(); }
-
-  /// The game time it takes for something to come true.
-  float SecondsUntil(const std::function<bool()>& isTrue) {
-    const double start = Get<Time>().Now();
-    Until(isTrue, "the awaited moment", 30);
-    return static_cast<float>(Get<Time>().Now() - start);
-  }
 };
 
 /// Two frames.

@@ -84,7 +84,7 @@ TEST_F(PlayerControl, TheSpeedUpSurvivesAPauseAndTheBattleButNotTheWayToTheHub) 
   Get<Game::TimeScale::ITimeScaleController>().ChangeScale(0.5f, Game::TimeScale::ETimeScaleDirection::Others);
   EXPECT_EQ(Speed(), 0.5f);
   EXPECT_FALSE(Get<Game::ToggleButtons::ToggleButtonsCanvasView>().SpeedUp.IsOn());
-  EXPECT_EQ(Store().GetString("SpeedUp"), "0");
+  EXPECT_EQ(Stored("SpeedUp"), "0");
 }
 
 TEST_F(PlayerControl, EscapeFollowsThePauseWindowAndYieldsToOtherWindowsThatStopTime) {

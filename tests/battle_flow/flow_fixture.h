@@ -26,10 +26,9 @@ struct FlowFixture : testing::Test, TestBattle {
   static constexpr int PlainChapter = 3;
 
   FlowFixture() {
-    Options.ConfigOverrides[EConfigType::DropItemConfig] = R"({"DropChances": {"Empty": 1}})";
-    Options.ConfigOverrides[EConfigType::RespawnDataConfig] =
-        R"({"AvailableTimer": 5, "RespawnPrice": 20, "RespawnParamsValue": 60})";
-    Options.ConfigOverrides[EConfigType::RewardResultConfig] = R"({
+    Configure(EConfigType::DropItemConfig, R"({"DropChances": {"Empty": 1}})");
+    Configure(EConfigType::RespawnDataConfig, R"({"AvailableTimer": 5, "RespawnPrice": 20, "RespawnParamsValue": 60})");
+    Configure(EConfigType::RewardResultConfig, R"({
       "Classic": {
         "WinRewards": {"GuaranteedSoft": 100, "SoftForKill": 10, "GuaranteedExp": 15, "ExpForKill": 1},
         "LoseRewards": {"GuaranteedSoft": 20, "SoftForKill": 2, "GuaranteedExp": 5},
@@ -41,7 +40,7 @@ struct FlowFixture : testing::Test, TestBattle {
         "AdditionalRewards": [{"Rewards": [{"RewardType": "Hard", "Count": 4}]}]},
       "Adventure": {
         "WinRewards": {"GuaranteedSoft": 300, "GuaranteedExp": 4},
-        "AdditionalRewards": [{"Rewards": [{"RewardType": "Hard", "Count": 6}]}]}})";
+        "AdditionalRewards": [{"Rewards": [{"RewardType": "Hard", "Count": 6}]}]}})");
   }
 
   void Begin(ESceneType scene = ESceneType::Classic, int chapter = PlainChapter) {
@@ -79,22 +78,12 @@ struct FlowFixture : testing::Test, TestBattle {
     return granted;
   }
 
-  /// Runs until something comes true, and returns the real time that took.
-  float RealSecondsUntil(const std::function<bool()>& isTrue) {
-    const double start = Get<Time>().UnscaledNow();
-    Until(isTrue, "the awaited moment", 30);
-    return static_cast<float>(Get<Time>().UnscaledNow() - start);
-  }
-
   int StarsShown() {
     // They spring in one after the other.
     Wait(1);
     return IsShown("Result/Stars/0") + IsShown("Result/Stars/1") + IsShown("Result/Stars/2");
   }
 
-  int Amount(ECurrencyType currency) { return Currencies().GetCurrency(currency); }
-  float Speed() { return Get<Time>().TimeScale(); }
-  Common::Currency::ICurrencyStorage& Currencies() { return Get<Common::Currency::ICurrencyStorage>(); }
   Game::Level::ILevelController& Level() { return Get<Game::Level::ILevelController>(); }
 };
 

@@ -51,8 +51,8 @@ TEST_F(BattleResult, TheExperienceBarEndsOnWhatTheClaimGrants) {
        {Case{1, 1, 2, 0, "0/52"}, {3, 7, 1, 25, "25/26"}, {3, 8, 2, 0, "0/52"}, {3, 22, 2, 14, "14/52"}}) {
     SCOPED_TRACE(each.Held);
     Begin(ESceneType::Classic, each.Chapter);
-    Currencies().SetCurrency(ECurrencyType::Level, 1);
-    Currencies().SetCurrency(ECurrencyType::Exp, each.Held);
+    SetAmount(ECurrencyType::Level, 1);
+    SetAmount(ECurrencyType::Exp, each.Held);
     WinAtOnce();
     Wait(2);
     EXPECT_EQ(TextOf("Result/LvlText"), std::to_string(each.Level));
@@ -106,7 +106,7 @@ TEST_F(BattleResult, StandsWhateverHappensAfterTheEnd) {
 }
 
 TEST_F(BattleResult, ALaterLootBoxReplacesTheEarlierAndShowsItsContentsWhenTapped) {
-  Options.ConfigOverrides[EConfigType::LootBoxRewardConfig] = R"({"2": {"Hard": 3, "Soft": 40}})";
+  Configure(EConfigType::LootBoxRewardConfig, R"({"2": {"Hard": 3, "Soft": 40}})");
   Begin();
   Awards().AddReward({ERewardType::LootBox, 1});
   Awards().AddReward({ERewardType::LootBox, 2});
@@ -120,8 +120,8 @@ TEST_F(BattleResult, ALaterLootBoxReplacesTheEarlierAndShowsItsContentsWhenTappe
 }
 
 TEST_F(BattleResult, LootLandsUnderItsLabelsCountsWhenTheWaveEndsAndIsReused) {
-  Options.ConfigOverrides[EConfigType::DropItemConfig] =
-      R"({"DropChances": {"Soft": 1}, "DropValues": {"Soft": {"MinValue": 4, "MaxValue": 5}}})";
+  Configure(EConfigType::DropItemConfig,
+            R"({"DropChances": {"Soft": 1}, "DropValues": {"Soft": {"MinValue": 4, "MaxValue": 5}}})");
   Begin();
   UntilEngaged();
   Throw(EDropItem::ItemRare, 2);

@@ -29,7 +29,7 @@ TEST_F(Revival, IsOfferedForAnAdvertThenForGemsThenNoMoreInEveryGameType) {
   for (const ESceneType scene : {ESceneType::Classic, ESceneType::HeroVsHero, ESceneType::Adventure}) {
     SCOPED_TRACE(EnumName(scene));
     Begin(scene);
-    Currencies().SetCurrency(ECurrencyType::Hard, 20);
+    SetAmount(ECurrencyType::Hard, 20);
     UntilEngaged();
     for (ICharacter* enemy : Enemies()) SetFullHealth(*enemy, 10000);
     Fall();
@@ -79,9 +79,9 @@ TEST_F(Revival, RunsOutAlsoAfterAnAdvertThatWasNotFinished) {
 }
 
 TEST_F(Revival, SendsAPlayerWithoutGemsToTheShopAndWaitsForHim) {
-  Options.ConfigOverrides[EConfigType::ShopHardConfig] = R"([{"LocalizationKey": "Pack", "Amount": 50}])";
+  Configure(EConfigType::ShopHardConfig, R"([{"LocalizationKey": "Pack", "Amount": 50}])");
   Begin();
-  Currencies().SetCurrency(ECurrencyType::Hard, 19);
+  SetAmount(ECurrencyType::Hard, 19);
   UntilEngaged();
   Fall();
   Tap("Respawn/AdButton");

@@ -1,12 +1,13 @@
 #include "hub/hub_fixture.h"
 
 namespace HubTests {
+namespace {
 
 using FirstChapter = HubFixture;
 
 TEST_F(FirstChapter, IsPlayedFromTheTitleScreenToTheLevelUpAndSurvivesARestart) {
-  Options.ConfigOverrides[EConfigType::DropItemConfig] = R"({"DropChances": {"Empty": 1}})";
-  Options.ConfigOverrides[EConfigType::RewardResultConfig] = R"({"Classic": {"WinRewards": {"GuaranteedExp": 30}}})";
+  Configure(EConfigType::DropItemConfig, R"({"DropChances": {"Empty": 1}})");
+  Configure(EConfigType::RewardResultConfig, R"({"Classic": {"WinRewards": {"GuaranteedExp": 30}}})");
 
   Run("start\ntap MainMenu/StartGame\ntap StartGame/Classic\nuntil phase Battle");
   SetFullHealth(Hero(), 100000);
@@ -24,4 +25,5 @@ TEST_F(FirstChapter, IsPlayedFromTheTitleScreenToTheLevelUpAndSurvivesARestart) 
   EXPECT_EQ(TextOf("MainMenu/Hard"), "15");
 }
 
+}
 }

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "frame/routine_manager/routine_manager_controller.h"
-#include "playtest/driver.h"
+#include "support/test_game.h"
 
 namespace {
 
 using Common::RoutineManager::RoutineManagerController;
 
 TEST(StartUp, ThePreloaderGoesOnToTheHubByItself) {
-  Playtest::Driver game;
+  TestGame game;
   game.Run("start\nwait 1.9");
   EXPECT_EQ(game.Game().ActiveSceneName(), "PreloaderScene");
   game.Wait(0.2f);
@@ -20,7 +20,7 @@ TEST(StartUp, ThePreloaderGoesOnToTheHubByItself) {
 
 TEST(StartUp, TheTitleScreensLinksOpenShippedPagesInEveryLanguage) {
   for (const char* language : {"English", "Russian"}) {
-    Playtest::Driver game;
+    TestGame game;
     game.Info.SystemLanguage = language;
     game.Start();
     for (const auto& [link, page] : {std::pair{"Terms", "pages/terms.html"}, {"Privacy", "pages/privacy.html"}}) {
@@ -32,7 +32,7 @@ TEST(StartUp, TheTitleScreensLinksOpenShippedPagesInEveryLanguage) {
 }
 
 TEST(StartUp, ASceneLoadedFromInsideACallbackEndsTheOldScenesRoutinesTweensAndObjects) {
-  Playtest::Driver game;
+  TestGame game;
   game.Start();
   const Handle<SceneObject> object = game.Game().Scene().CreateObject("Old");
   bool wasAliveAfterRequest = false;

@@ -26,8 +26,7 @@ struct WholeBattle : testing::TestWithParam<std::tuple<ESceneType, ECharacterTyp
     UntilScene("MetaScene");
 
     EXPECT_EQ(CountLogged(wins ? "Game_game_win" : "Game_game_lost"), 1);
-    EXPECT_EQ(Get<Common::Currency::ICurrencyStorage>().GetCurrency(Common::Currency::ECurrencyType::Stage),
-              Chapter + wins);
+    EXPECT_EQ(Amount(Common::Currency::ECurrencyType::Stage), Chapter + wins);
     EXPECT_EQ(Get<Time>().TimeScale(), 1);
   }
 };

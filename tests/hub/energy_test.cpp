@@ -1,6 +1,7 @@
 #include "hub/hub_fixture.h"
 
 namespace HubTests {
+namespace {
 
 struct HubEnergy : HubFixture {
   int Energy() { return Amount(ECurrencyType::Energy); }
@@ -10,7 +11,7 @@ struct HubEnergy : HubFixture {
   }
   /// Until the stored end of the running period; -1 when none is stored.
   double SecondsLeft() {
-    const auto end = ParseDateTime(Store().GetString("Time"));
+    const auto end = ParseDateTime(Stored("Time"));
     return end ? TotalSeconds(*end - Clock.Now()) : -1;
   }
 };
@@ -30,7 +31,7 @@ TEST_F(HubEnergy, IsCaughtUpAtStartUp) {
     SCOPED_TRACE(Format("{0} energy, stored end {1}", each.Before, each.StoredEnd));
     if (IsRunning()) Quit();
     Clock.Set(now);
-    Store().SetString("Time", each.StoredEnd);
+    SetStored("Time", each.StoredEnd);
     OpenHub({{ECurrencyType::Energy, each.Before}});
     EXPECT_EQ(Energy(), each.After);
     EXPECT_NEAR(SecondsLeft(), each.SecondsLeft, 2);
@@ -64,7 +65,7 @@ TEST_F(HubEnergy, ARefillPassesTheMaximumAndRegenerationStartsAgainAfterIt) {
   EXPECT_EQ(LastEvent("Meta_energy_buy"), "buy_type : hard\nstage : 1\nenergy_old : 5\nenergy_new : 55\n");
   EXPECT_FALSE(Store().HasKey("Time"));
 
-  Currencies().SetCurrency(ECurrencyType::Energy, 3);
+  SetAmount(ECurrencyType::Energy, 3);
   PassSeconds(301);
   EXPECT_EQ(Energy(), 4);
 }
@@ -96,7 +97,7 @@ TEST_F(HubEnergy, WithTooFewGemsARefillLeadsToTheShopAlsoFromTheShop) {
 }
 
 TEST_F(HubEnergy, WhileNotInUseIsNeitherSoldNorCharged) {
-  Options.ConfigOverrides[EConfigType::EnergyConfig] = EnergyRules(1, false);
+  Configure(EConfigType::EnergyConfig, EnergyRules(1, false));
   OpenHub({{ECurrencyType::Energy, 1}});
   Tap("MainMenu/Energy");
   EXPECT_FALSE(IsShown("EnergyRecovery"));
@@ -107,4 +108,5 @@ TEST_F(HubEnergy, WhileNotInUseIsNeitherSoldNorCharged) {
   EXPECT_EQ(Energy(), 1);
 }
 
+}
 }

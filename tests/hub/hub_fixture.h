@@ -22,20 +22,19 @@ struct HubFixture : testing::Test, TestBattle {
   using TestBattle::Run;
 
   HubFixture() {
-    auto& config = Options.ConfigOverrides;
-    config[EConfigType::CurrencyValuesConfig] =
-        R"({"DefaultValues": {"Energy": 10, "Stage": 1, "Level": 1}, "MaxValues": {"Energy": 10}})";
-    config[EConfigType::EnergyConfig] = EnergyRules(1, true);
-    config[EConfigType::TicketDataConfig] = R"({"HardCost": 30, "TicketAmount": 5})";
-    config[EConfigType::StartGameConfig] = R"({
+    Configure(EConfigType::CurrencyValuesConfig,
+              R"({"DefaultValues": {"Energy": 10, "Stage": 1, "Level": 1}, "MaxValues": {"Energy": 10}})");
+    Configure(EConfigType::EnergyConfig, EnergyRules(1, true));
+    Configure(EConfigType::TicketDataConfig, R"({"HardCost": 30, "TicketAmount": 5})");
+    Configure(EConfigType::StartGameConfig, R"({
       "Classic": {"RequiredChapter": 1, "RequiredCurrency": 3, "Currency": "Energy"},
       "HeroVsHero": {"RequiredChapter": 4, "RequiredCurrency": 1, "Currency": "Ticket"},
-      "Adventure": {"RequiredChapter": 6, "RequiredCurrency": 5, "Currency": "Energy"}})";
-    config[EConfigType::LevelRewardConfig] = R"({
+      "Adventure": {"RequiredChapter": 6, "RequiredCurrency": 5, "Currency": "Energy"}})");
+    Configure(EConfigType::LevelRewardConfig, R"({
       "2": {"RewardType": "Hard", "Count": 15}, "3": {"RewardType": "LootBox", "Count": 1},
-      "4": {"RewardType": "Exp", "Count": 110}, "5": {"RewardType": "Soft", "Count": 500}})";
-    config[EConfigType::LootBoxRewardConfig] = R"({"1": {"Ticket": 2, "Soft": 100}, "2": {"Hard": 7}})";
-    config[EConfigType::ShopOffersConfig] = "[]";
+      "4": {"RewardType": "Exp", "Count": 110}, "5": {"RewardType": "Soft", "Count": 500}})");
+    Configure(EConfigType::LootBoxRewardConfig, R"({"1": {"Ticket": 2, "Soft": 100}, "2": {"Hard": 7}})");
+    Configure(EConfigType::ShopOffersConfig, "[]");
   }
 
   static std::string EnergyRules(int recovery, bool isEnabled) {
@@ -47,7 +46,7 @@ struct HubFixture : testing::Test, TestBattle {
   /// Starts the game in the hub. Amounts, if any are given, replace the saved ones.
   void OpenHub(const CurrencyTable& amounts = {}) {
     if (IsRunning()) Quit();
-    if (!amounts.empty()) Store().SetString("CurrencyStorage", ToJson(amounts));
+    if (!amounts.empty()) SetStored("CurrencyStorage", ToJson(amounts));
     Start("MetaScene");
     Until([this] { return !IsChangingScene(); }, "the hub is uncovered", 5);
   }
@@ -82,9 +81,6 @@ struct HubFixture : testing::Test, TestBattle {
     }
     return "";
   }
-
-  int Amount(ECurrencyType currency) { return Currencies().GetCurrency(currency); }
-  Common::Currency::ICurrencyStorage& Currencies() { return Get<Common::Currency::ICurrencyStorage>(); }
 };
 
 }

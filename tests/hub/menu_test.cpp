@@ -3,6 +3,7 @@
 #include "progression/inventory/inventory.h"
 
 namespace HubTests {
+namespace {
 
 using HubMenu = HubFixture;
 
@@ -57,7 +58,7 @@ TEST_F(HubMenu, TheSettingsAreKeptAndEveryTextFollowsTheLanguageAndFits) {
   Clock.Set(*ParseDateTime("2030-01-15T03:50:50"));
   OpenHub({{ECurrencyType::Energy, 2}, {ECurrencyType::Soft, 9999999}});
   TapAll({"MainMenu/Settings", "Settings/Music/SwitchButton", "Settings/Russian", "Settings/CloseButton"});
-  EXPECT_NE(Store().GetString("SettingsDataStorage").find(R"("Music":false)"), std::string::npos);
+  EXPECT_NE(Stored("SettingsDataStorage").find(R"("Music":false)"), std::string::npos);
 
   // The task button's line is at its longest when it counts down.
   Tap("MainMenu/Task");
@@ -105,4 +106,5 @@ TEST_F(HubMenu, OnlyADevelopersBuildHasThePanelThatChangesProgress) {
   EXPECT_FALSE(IsShown("Debug"));
 }
 
+}
 }

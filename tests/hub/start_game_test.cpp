@@ -3,6 +3,7 @@
 #include <algorithm>
 
 namespace HubTests {
+namespace {
 
 using StartPanel = HubFixture;
 
@@ -59,7 +60,7 @@ TEST_F(StartPanel, ADoubleTapPaysForNothingInTheWindowThatItOpens) {
   DoubleTap("MainMenu/StartGame");
   EXPECT_EQ(Amount(ECurrencyType::Energy), 5);
 
-  Currencies().SetCurrency(ECurrencyType::Energy, 0);
+  SetAmount(ECurrencyType::Energy, 0);
   Tap("StartGame/EnergyButton");
   const Vector2 overTheLowestCard = PlaceOf("EnergyRecovery/HardEnergy");
   Tap("EnergyRecovery/CloseButton");
@@ -80,4 +81,5 @@ TEST_F(StartPanel, TakesTheMenusPlaceAndGivesItBack) {
   EXPECT_EQ(story, "hide MainMenu -1, show StartGame, hide StartGame -1, show MainMenu, ");
 }
 
+}
 }

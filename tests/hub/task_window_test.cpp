@@ -2,16 +2,17 @@
 #include "progression/task/task.h"
 
 namespace HubTests {
+namespace {
 
 using Common::Task::ETaskType;
 
 struct DailyTasks : HubFixture {
   DailyTasks() {
-    Options.ConfigOverrides[EConfigType::TaskRewardConfig] =
-        R"({"ResetTasks": 8, "TasksCount": 2, "TasksRewards": [{"Soft": 300, "LootBox": 2}]})";
-    Options.ConfigOverrides[EConfigType::TasksDataConfig] = R"({
+    Configure(EConfigType::TaskRewardConfig,
+              R"({"ResetTasks": 8, "TasksCount": 2, "TasksRewards": [{"Soft": 300, "LootBox": 2}]})");
+    Configure(EConfigType::TasksDataConfig, R"({
       "KillEnemy": {"TaskType": "KillEnemy", "IsAvailable": 1, "CompleteTarget": 40},
-      "UseSkill": {"TaskType": "UseSkill", "IsAvailable": 1, "CompleteTarget": 5}})";
+      "UseSkill": {"TaskType": "UseSkill", "IsAvailable": 1, "CompleteTarget": 5}})");
     Clock.Set(*ParseDateTime("2030-01-15T12:00:00"));
   }
 
@@ -50,10 +51,10 @@ TEST_F(DailyTasks, AreClaimedOnceWhenAllAreDoneAndComeBackWithTheNextPeriod) {
 
 TEST_F(DailyTasks, CraftingAndWreckingAreCountedAndReported) {
   Options.DeveloperTools = true;
-  Options.ConfigOverrides[EConfigType::TasksDataConfig] = R"({
+  Configure(EConfigType::TasksDataConfig, R"({
     "CraftItem": {"TaskType": "CraftItem", "IsAvailable": 1, "CompleteTarget": 1},
-    "DestroyItem": {"TaskType": "DestroyItem", "IsAvailable": 1, "CompleteTarget": 3}})";
-  Options.ConfigOverrides[EConfigType::CraftItemPriceConfig] = R"({"CommonFragment": 10, "RareFragment": 100})";
+    "DestroyItem": {"TaskType": "DestroyItem", "IsAvailable": 1, "CompleteTarget": 3}})");
+  Configure(EConfigType::CraftItemPriceConfig, R"({"CommonFragment": 10, "RareFragment": 100})");
   OpenHub({{ECurrencyType::Soft, 1000}, {ECurrencyType::CommonFragment, 3}, {ECurrencyType::RareFragment, 2}});
 
   TapAll({"MainMenu/Debug", "Debug/Items/Epic", "Debug/CloseButton", "Navigation/Craft", "Craft/Grid/0",
@@ -76,4 +77,5 @@ TEST_F(DailyTasks, CraftingAndWreckingAreCountedAndReported) {
   EXPECT_TRUE(IsShown("Reward"));
 }
 
+}
 }

@@ -2,7 +2,8 @@
 
 #include "hub/ui_queue/ui_queue_controller.h"
 
-namespace HubQueueTests {
+namespace HubTests {
+namespace {
 
 using Common::UiQueue::EWindowQueuePriority;
 using Common::UiQueue::IWindowQueue;
@@ -88,4 +89,5 @@ TEST_F(PopupQueue, AnAnnouncementDuringStartUpWaitsForItAndIsShownOnce) {
   EXPECT_EQ(Story, "+L+O.");
 }
 
+}
 }

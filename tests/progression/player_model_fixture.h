@@ -4,27 +4,16 @@
 
 #include <string>
 
-#include "frame/currency/currency.h"
-#include "playtest/driver.h"
 #include "progression/item/item.h"
+#include "support/test_game.h"
 
 /// The game at its first scene, where the player model runs and no window listens to it.
-class PlayerModelTest : public testing::Test {
- protected:
+struct PlayerModelFixture : testing::Test, TestGame {
   using EConfigType = Common::Config::EConfigType;
   using ECurrencyType = Common::Currency::ECurrencyType;
 
-  void Configure(EConfigType type, std::string text) { Game.Options.ConfigOverrides[type] = std::move(text); }
-  void Store(const std::string& key, std::string text) { Game.Store().SetString(key, std::move(text)); }
-  std::string Stored(const std::string& key) { return Game.Store().GetString(key); }
-
-  int Amount(ECurrencyType type) { return Game.Get<Common::Currency::ICurrencyStorage>().GetCurrency(type); }
-  void SetAmount(ECurrencyType type, int amount) {
-    Game.Get<Common::Currency::ICurrencyStorage>().SetCurrency(type, amount);
-  }
-
   Common::Item::ItemPtr Rebuilt(Common::Item::ItemData data) {
-    return Game.Get<Common::Item::IItemGeneratorController>().GenerateItemFromItemInfo(
+    return Get<Common::Item::IItemGeneratorController>().GenerateItemFromItemInfo(
         std::make_shared<Common::Item::ItemData>(data));
   }
 
@@ -36,6 +25,4 @@ class PlayerModelTest : public testing::Test {
     item->ItemParams = std::move(bonuses);
     return item;
   }
-
-  Playtest::Driver Game;
 };

@@ -9,8 +9,8 @@
 #include "frame/data_providers/skill_data.h"
 #include "platform/core/lists.h"
 #include "platform/ui/sprite_art.h"
-#include "playtest/driver.h"
 #include "skills/combat/skill_numbers.h"
+#include "support/test_game.h"
 
 namespace Game::Skills {
 namespace {
@@ -54,22 +54,22 @@ bool Reads(ESkillType skill, ESkillParamsType param) {
 }
 
 /// The shipped skills, as a duel's opponent has them.
-struct SkillContent : testing::Test {
-  SkillContent() { Game.Start("HeroFightScene"); }
+struct SkillContent : testing::Test, TestGame {
+  SkillContent() { Start("HeroFightScene"); }
 
   const ISkillModel& Model(ESkillType skill, int level) {
-    auto& models = Game.Get<Common::Skill::ISkillModelController>();
+    auto& models = Get<Common::Skill::ISkillModelController>();
     models.SetupEnemySkills({{skill, level}});
     return *models.GetEnemySkillModel(skill);
   }
 
   float Base(ECharacterType hero, ECharacterParams param) {
-    return Game.Get<Common::Character::ICharacterParamsModelController>().CharacterParam(hero, param);
+    return Get<Common::Character::ICharacterParamsModelController>().CharacterParam(hero, param);
   }
 
   /// The highest percentage that an opponent can copy from a hero who has the best roll in every slot.
   float Highest(ECharacterParams param) {
-    const auto& items = Game.Get<IItemGenerateDataProvider>();
+    const auto& items = Get<IItemGenerateDataProvider>();
     float bonus = 0;
     for (const auto slot : items.EquipTypes()) {
       if (Contains(*items.GetSlotParams(slot), param)) {
@@ -81,12 +81,8 @@ struct SkillContent : testing::Test {
     return Share(Share(base, 100 + bonus), 100 + Spread().MaxValue);
   }
 
-  const std::vector<ECharacterType>& Heroes() { return Game.Get<ICharacterRoleDataProvider>().Heroes(); }
-  const Characters::HeroFightRandomParamSettings& Spread() {
-    return Game.Get<Characters::HeroFightRandomParamSettings>();
-  }
-
-  Playtest::Driver Game;
+  const std::vector<ECharacterType>& Heroes() { return Get<ICharacterRoleDataProvider>().Heroes(); }
+  const Characters::HeroFightRandomParamSettings& Spread() { return Get<Characters::HeroFightRandomParamSettings>(); }
 };
 
 TEST_F(SkillContent, EverySkillHasTheNumbersThatItsCodeAndItsDescriptionRead) {
@@ -94,7 +90,7 @@ TEST_F(SkillContent, EverySkillHasTheNumbersThatItsCodeAndItsDescriptionRead) {
                                                                {ESkillParamsType::Duration, "[D]"},
                                                                {ESkillParamsType::Value, "[V]"},
                                                                {ESkillParamsType::Count, "[C]"}};
-  const auto& texts = Game.Get<Scene>().Translations().Rows();
+  const auto& texts = Get<Scene>().Translations().Rows();
   for (const ESkillType skill : EnumValues<ESkillType>()) {
     SCOPED_TRACE("SkillsParamsConfig: " + EnumName(skill));
     for (int level = 1; level <= Common::Skill::MaxSkillLevel; ++level) {

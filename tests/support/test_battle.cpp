@@ -9,10 +9,9 @@ using Game::Characters::ICharacter;
 
 void TestBattle::Enter(BattleSetup setup) {
   const std::string hero = "\"" + EnumName(setup.Hero) + "\"";
-  Store().SetString("CharactersDataStorage",
-                    "{\"SelectedCharacter\":" + hero + ",\"BoughtCharacters\":[" + hero + "]}");
+  SetStored("CharactersDataStorage", "{\"SelectedCharacter\":" + hero + ",\"BoughtCharacters\":[" + hero + "]}");
   Start();
-  Get<Common::Currency::ICurrencyStorage>().SetCurrency(Common::Currency::ECurrencyType::Stage, setup.Chapter);
+  SetAmount(Common::Currency::ECurrencyType::Stage, setup.Chapter);
 
   const std::string scene(Common::Mediators::SceneName(setup.Scene));
   Start(scene);

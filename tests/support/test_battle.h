@@ -5,7 +5,7 @@
 #include "battle/characters/characters.h"
 #include "battle/world_state/world_state.h"
 #include "frame/mediators/mediators_enums.h"
-#include "playtest/driver.h"
+#include "support/test_game.h"
 
 struct BattleSetup {
   Common::Mediators::ESceneType Scene = Common::Mediators::ESceneType::Classic;
@@ -14,7 +14,7 @@ struct BattleSetup {
 };
 
 /// The real game, put straight into a battle.
-class TestBattle : public Playtest::Driver {
+class TestBattle : public TestGame {
  public:
   /// Loads the scene. The hero exists, and the loading overlay is still up.
   void Enter(BattleSetup setup = {});

@@ -23,7 +23,7 @@ auto CharacterTable(const std::string& name) {
   return FromJson<OrderedMap<ECharacterType, Record>>(GameFiles::BesideProgram().Read("config/" + name + ".json"));
 }
 
-struct CharactersTest : testing::Test {
+struct CharacterModels : testing::Test {
   /// A standing fighter whose clip events are noted.
   CharacterView& Spawn(ECharacterType type, Vector3 place = {}, float yaw = 0) {
     CharacterView& view = scene.Instantiate(views.CharacterView(type)->GameView);
@@ -46,7 +46,7 @@ struct CharactersTest : testing::Test {
   Subscriptions listening;
 };
 
-TEST_F(CharactersTest, EveryCharacterSendsTheEventsThatTheBattleWaitsFor) {
+TEST_F(CharacterModels, EveryCharacterSendsTheEventsThatTheBattleWaitsFor) {
   for (const ECharacterType type : EnumValues<ECharacterType>()) {
     if (type == ECharacterType::None) continue;
     SCOPED_TRACE(EnumName(type));
@@ -76,7 +76,7 @@ TEST_F(CharactersTest, EveryCharacterSendsTheEventsThatTheBattleWaitsFor) {
   }
 }
 
-TEST_F(CharactersTest, ARevivedHeroStandsUpInTimeAndForgetsWhatItWasAskedWhileDead) {
+TEST_F(CharacterModels, ARevivedHeroStandsUpInTimeAndForgetsWhatItWasAskedWhileDead) {
   Animator& animator = Spawn(ECharacterType::Mage).Animator;
   animator.SetBool("Die", true);
   EXPECT_EQ(EventsWithin(2), "Die");
@@ -91,7 +91,7 @@ TEST_F(CharactersTest, ARevivedHeroStandsUpInTimeAndForgetsWhatItWasAskedWhileDe
   EXPECT_EQ(EventsWithin(2), "Die");
 }
 
-TEST_F(CharactersTest, BlowsLandOnTheOpponentAtTheConfiguredMoment) {
+TEST_F(CharacterModels, BlowsLandOnTheOpponentAtTheConfiguredMoment) {
   const auto records = CharacterTable<Common::DataProviders::CharacterData>("CharactersConfig");
   for (const auto& [type, params] : CharacterTable<OrderedMap<ECharacterParams, float>>("CharactersParamsConfig")) {
     SCOPED_TRACE(EnumName(type));
@@ -114,7 +114,7 @@ TEST_F(CharactersTest, BlowsLandOnTheOpponentAtTheConfiguredMoment) {
   }
 }
 
-TEST_F(CharactersTest, TwoWhoLungeAtOnceMeetWhileLastingEffectsKeepTheirPlace) {
+TEST_F(CharacterModels, TwoWhoLungeAtOnceMeetWhileLastingEffectsKeepTheirPlace) {
   CharacterView& hero = Spawn(ECharacterType::Warrior);
   CharacterView& rival = Spawn(ECharacterType::Paladin, {0, 0, 8}, 180);
   const Vector3 chest = hero.TakeDamageTransform.Position();
@@ -126,7 +126,7 @@ TEST_F(CharactersTest, TwoWhoLungeAtOnceMeetWhileLastingEffectsKeepTheirPlace) {
   EXPECT_LT(glm::distance(hero.TakeDamageTransform.TransformPoint(burning), chest), 0.01f);
 }
 
-TEST_F(CharactersTest, AHeroOnShowStandsInTheShownSpotAndAnswersSelectWhileTimeIsStopped) {
+TEST_F(CharacterModels, AHeroOnShowStandsInTheShownSpotAndAnswersSelectWhileTimeIsStopped) {
   Content::SetUpHubStage(scene);
   const auto addSpot = [&](Vector2 min, Vector2 max) -> RectTransform& {
     RectTransform& rect = scene.CreateObject("Spot").Add<Content::HeroSpot>().Transform();

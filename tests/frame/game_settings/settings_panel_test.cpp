@@ -4,7 +4,7 @@
 #include "content/settings/settings_body.h"
 #include "frame/game_settings/settings_panel_controller.h"
 #include "frame/loading_screen/loading_screen_view.h"
-#include "playtest/driver.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -12,31 +12,30 @@ using namespace Common::GameSettings;
 
 class TestPanel final : public SettingsPanelController {
  public:
-  TestPanel(const SettingsPanelParts& panel, Playtest::Driver& play)
-      : SettingsPanelController(panel, play.Get<ISettingsController>(), play.Get<ISettingsDataStorage>(),
-                                play.Get<Common::Sound::ISoundController>(), play.Get<ILinkOpener>()) {}
+  TestPanel(const SettingsPanelParts& panel, Playtest::Driver& game)
+      : SettingsPanelController(panel, game.Get<ISettingsController>(), game.Get<ISettingsDataStorage>(),
+                                game.Get<Common::Sound::ISoundController>(), game.Get<ILinkOpener>()) {}
 };
 
 TEST(SettingsPanel, ShowsTheStoredSettingsAndChangesThemByTapping) {
-  Playtest::Driver play;
-  play.Store().SetString(
-      "SettingsDataStorage",
-      R"({"SettingsToggles":{"Notification":true,"Sound":false,"Music":true},"Language":"English"})");
-  play.Start("MetaScene");
-  play.Get<Common::LoadingScreen::LoadingScreenView>().Hide();
-  SceneObject& window = play.Game().Scene().CreateObject("");
+  TestGame game;
+  game.SetStored("SettingsDataStorage",
+                 R"({"SettingsToggles":{"Notification":true,"Sound":false,"Music":true},"Language":"English"})");
+  game.Start("MetaScene");
+  game.Get<Common::LoadingScreen::LoadingScreenView>().Hide();
+  SceneObject& window = game.Game().Scene().CreateObject("");
   Content::Kit::WindowRoot(window, "TestPanel", 100);
   const SettingsPanelParts parts = Content::SettingsBody(Content::Kit::Popup(window, {960, 1020}, "UI/SETTINGS").Body);
-  TestPanel panel(parts, play);
+  TestPanel panel(parts, game);
   panel.Initialize();
 
   for (const char* path : {"Sound/SwitchButton", "Music/SwitchButton", "Russian", "Terms"}) {
-    play.Tap(Format("TestPanel/{0}", path));
+    game.Tap(Format("TestPanel/{0}", path));
   }
-  EXPECT_EQ(play.Store().GetString("SettingsDataStorage"),
+  EXPECT_EQ(game.Stored("SettingsDataStorage"),
             R"({"SettingsToggles":{"Notification":true,"Sound":true,"Music":false},"Language":"Russian"})");
-  EXPECT_EQ(play.TextOf("TestPanel/Music"), "Музыка");
-  EXPECT_EQ(play.CountLogged("Link: pages/terms.html"), 1);
+  EXPECT_EQ(game.TextOf("TestPanel/Music"), "Музыка");
+  EXPECT_EQ(game.CountLogged("Link: pages/terms.html"), 1);
 }
 
 }

@@ -4,7 +4,7 @@
 
 #include "frame/exp_calculator/exp_calculator_controller.h"
 #include "frame/level/level_update_handler.h"
-#include "playtest/driver.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -25,19 +25,15 @@ TEST(ExpCurve, CarriesTheRestAcrossLevels) {
   EXPECT_EQ(curve.CalculateExp(Most, Most, Most).Level, Most);
 }
 
-struct LevelRewards : testing::Test {
+struct LevelRewards : testing::Test, TestGame {
   LevelRewards() {
-    Play.Options.ConfigOverrides[Common::Config::EConfigType::LevelRewardConfig] = R"({"2":{},"3":{},"5":{}})";
-    Play.Start();
+    Configure(Common::Config::EConfigType::LevelRewardConfig, R"({"2":{},"3":{},"5":{}})");
+    Start();
   }
 
-  ILevelRewardStorage& Track() { return Play.Get<ILevelRewardStorage>(); }
-  LevelUpdateHandler& Handler() { return Play.Get<LevelUpdateHandler>(); }
-  void SetLevel(int level) {
-    Play.Get<Common::Currency::ICurrencyStorage>().SetCurrency(Common::Currency::ECurrencyType::Level, level);
-  }
-
-  Playtest::Driver Play;
+  ILevelRewardStorage& Track() { return Get<ILevelRewardStorage>(); }
+  LevelUpdateHandler& Handler() { return Get<LevelUpdateHandler>(); }
+  void SetLevel(int level) { SetAmount(Common::Currency::ECurrencyType::Level, level); }
 };
 
 TEST_F(LevelRewards, AClaimCoversTheSkippedLevels) {
@@ -47,10 +43,10 @@ TEST_F(LevelRewards, AClaimCoversTheSkippedLevels) {
   EXPECT_EQ(Track().NextLevelReward(), 2);
   for (const int level : {4, 3, 3, 2}) Track().ClaimLevelReward(level);
   EXPECT_EQ(reached, (std::vector{std::pair(3, 5)}));
-  EXPECT_EQ(Play.Store().GetString("LevelRewardStorage"), R"({"2":true,"3":true,"5":false})");
+  EXPECT_EQ(Stored("LevelRewardStorage"), R"({"2":true,"3":true,"5":false})");
 
-  Play.Options.ConfigOverrides.clear();
-  Play.Start();
+  Options.ConfigOverrides.clear();
+  Start();
   EXPECT_EQ(Track().NextLevelReward(), 5);
   Track().ClaimLevelReward(5);
   EXPECT_EQ(Track().NextLevelReward(), NoLevelReward);
@@ -73,10 +69,10 @@ TEST_F(LevelRewards, ALevelIsAnnouncedOnce) {
 
 TEST_F(LevelRewards, QuittingBeforeTheClaimDoesNotForfeitIt) {
   SetLevel(3);
-  Play.Start();
+  Start();
   EXPECT_TRUE(Handler().HasChanges());
   Track().ClaimLevelReward(3);
-  Play.Start();
+  Start();
   EXPECT_FALSE(Handler().HasChanges());
 }
 

@@ -3,7 +3,7 @@
 #include "frame/localization/localization_skills_controller.h"
 #include "frame/localization/localization_timer_controller.h"
 #include "frame/localization/table_localization.h"
-#include "playtest/driver.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -42,14 +42,14 @@ TEST(Localization, WordsTheTimeLeft) {
 }
 
 TEST(Localization, FillsASkillsDescriptionWithThePlayersNumbers) {
-  Playtest::Driver play;
-  play.Options.ConfigOverrides[Common::Config::EConfigType::SkillsParamsConfig] =
-      R"({"ArcherArrow":{"Value":20,"Duration":1.5,"Count":3,"PercentageValue":75}})";
-  play.Start();
+  TestGame game;
+  game.Configure(Common::Config::EConfigType::SkillsParamsConfig,
+                 R"({"ArcherArrow":{"Value":20,"Duration":1.5,"Count":3,"PercentageValue":75}})");
+  game.Start();
   Translations table;
   table.Add("Skills/DESC_ArcherArrow", {{"English", "[V] and [V], [P]% for [D] s, [C] times [X]"}});
   const TableLocalization localization(table);
-  const LocalizationSkillsController skills(localization, play.Get<Common::Skill::ISkillModelController>());
+  const LocalizationSkillsController skills(localization, game.Get<Common::Skill::ISkillModelController>());
   EXPECT_EQ(skills.GetSkillDesc(Common::Skill::ESkillType::ArcherArrow), "20 and 20, 75% for 1.5 s, 3 times [X]");
 }
 

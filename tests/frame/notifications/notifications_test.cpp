@@ -4,7 +4,7 @@
 #include "frame/currency/currency.h"
 #include "frame/game_settings/game_settings.h"
 #include "platform/device/stand_ins.h"
-#include "playtest/driver.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -12,44 +12,43 @@ using namespace Common::GameSettings;
 using namespace std::chrono_literals;
 using Common::Config::EConfigType;
 
-struct Notifications : testing::Test {
+struct Notifications : testing::Test, TestGame {
   Notifications() {
-    Play.Options.ConfigOverrides = {
+    Options.ConfigOverrides = {
         {EConfigType::EnergyConfig, R"({"EnergyTimer":300,"EnergyRecovery":1})"},
         {EConfigType::CurrencyValuesConfig, R"({"DefaultValues":{"Stage":1,"Level":1},"MaxValues":{"Energy":20}})"}};
-    Play.Start();
-    Scheduled = &Play.Get<LoggedNotifications>().Scheduled();
+    Start();
+    Scheduled = &Get<LoggedNotifications>().Scheduled();
   }
 
   std::vector<TimeSpan> Delays() const {
     std::vector<TimeSpan> delays;
-    for (const LocalNotification& notification : *Scheduled) delays.push_back(notification.FireTime - Play.Clock.Now());
+    for (const LocalNotification& notification : *Scheduled) delays.push_back(notification.FireTime - Clock.Now());
     return delays;
   }
 
   void QuitWithEnergy(int energy) {
-    Play.Start();
-    Play.Get<Common::Currency::ICurrencyStorage>().SetCurrency(Common::Currency::ECurrencyType::Energy, energy);
-    Play.Quit();
+    Start();
+    SetAmount(Common::Currency::ECurrencyType::Energy, energy);
+    Quit();
   }
 
   const std::vector<TimeSpan> Reminders{24h, 72h};
-  Playtest::Driver Play;
   const std::vector<LocalNotification>* Scheduled;
 };
 
 TEST_F(Notifications, RemindersCountFromTheLastReturnInAnyScene) {
   EXPECT_EQ(Delays(), Reminders);
-  Play.UntilScene("MetaScene");
-  Play.Game().SetInBackground(true);
-  Play.Clock.Move(5h);
+  UntilScene("MetaScene");
+  Game().SetInBackground(true);
+  Clock.Move(5h);
   EXPECT_LE(Delays().front(), 19h);
-  Play.Game().SetInBackground(false);
+  Game().SetInBackground(false);
   EXPECT_EQ(Delays(), Reminders);
 }
 
 TEST_F(Notifications, RemindersFollowTheSettings) {
-  auto& settings = Play.Get<ISettingsController>();
+  auto& settings = Get<ISettingsController>();
   const std::string english = Scheduled->front().Text;
   settings.SetupLanguage(ELanguage::Russian);
   EXPECT_EQ(Delays(), Reminders);
@@ -60,8 +59,8 @@ TEST_F(Notifications, RemindersFollowTheSettings) {
   QuitWithEnergy(0);
   EXPECT_TRUE(Scheduled->empty());
 
-  Play.Start();
-  Play.Get<ISettingsController>().ChangeToggle(ESettingsToggle::Notification, true);
+  Start();
+  Get<ISettingsController>().ChangeToggle(ESettingsToggle::Notification, true);
   EXPECT_EQ(Delays(), Reminders);
 }
 

@@ -4,6 +4,7 @@
 #include "hub/equipment/craft/craft_recipe.h"
 
 namespace EquipmentTests {
+namespace {
 
 struct CraftScreen : EquipmentFixture {
   CraftScreen() {
@@ -157,4 +158,5 @@ TEST_F(CraftScreen, TheRarityFollowsTheMeanScore) {
   }
 }
 
+}
 }

@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/currency/currency.h"
 #include "platform/core/preferences.h"
 #include "platform/core/texts.h"
 #include "platform/ui/text.h"
-#include "playtest/driver.h"
 #include "progression/character/character.h"
 #include "progression/inventory/inventory.h"
 #include "progression/item/item.h"
 #include "progression/item/item_view.h"
+#include "support/test_game.h"
 
 namespace EquipmentTests {
 
@@ -27,16 +26,15 @@ using Common::Item::ItemPtr;
 using Common::Slot::EEquipSlot;
 
 /// The real hub with fixed prices, an empty purse and no timed offer.
-struct EquipmentFixture : testing::Test, Playtest::Driver {
+struct EquipmentFixture : testing::Test, TestGame {
   EquipmentFixture() {
-    auto& config = Options.ConfigOverrides;
-    config[EConfigType::CurrencyValuesConfig] =
-        R"({"DefaultValues": {"Energy": 30, "Stage": 1, "Level": 1}, "MaxValues": {"Energy": 30}})";
-    config[EConfigType::FragmentsScoreConfig] =
-        R"({"CommonFragment": 10, "RareFragment": 20, "EpicFragment": 30, "LegendaryFragment": 40})";
-    config[EConfigType::CraftItemPriceConfig] =
-        R"({"CommonFragment": 1, "RareFragment": 10, "EpicFragment": 100, "LegendaryFragment": 1000})";
-    config[EConfigType::ShopOffersConfig] = "[]";
+    Configure(EConfigType::CurrencyValuesConfig,
+              R"({"DefaultValues": {"Energy": 30, "Stage": 1, "Level": 1}, "MaxValues": {"Energy": 30}})");
+    Configure(EConfigType::FragmentsScoreConfig,
+              R"({"CommonFragment": 10, "RareFragment": 20, "EpicFragment": 30, "LegendaryFragment": 40})");
+    Configure(EConfigType::CraftItemPriceConfig,
+              R"({"CommonFragment": 1, "RareFragment": 10, "EpicFragment": 100, "LegendaryFragment": 1000})");
+    Configure(EConfigType::ShopOffersConfig, "[]");
   }
 
   /// Starts the game, or quits and starts it again, and waits until the hub can be tapped.
@@ -56,11 +54,6 @@ struct EquipmentFixture : testing::Test, Playtest::Driver {
   }
 
   void GoTo(const std::string& screen) { Tap("Navigation/" + screen); }
-
-  int Amount(ECurrencyType currency) { return Get<Common::Currency::ICurrencyStorage>().GetCurrency(currency); }
-  void SetAmount(ECurrencyType currency, int amount) {
-    Get<Common::Currency::ICurrencyStorage>().SetCurrency(currency, amount);
-  }
 
   const ItemList& Spare() { return Get<Common::Inventory::IInventoryStorage>().InventoryItems(); }
   const ItemList& Worn() { return Get<Common::Character::ICharactersItemsModelStorage>().CharacterItems(); }

@@ -3,6 +3,7 @@
 #include "platform/core/lists.h"
 
 namespace EquipmentTests {
+namespace {
 
 struct InventoryScreen : EquipmentFixture {
   InventoryScreen() {
@@ -119,4 +120,5 @@ TEST_F(InventoryScreen, ReopensOnTheItemsAndInTheNewLanguage) {
   EXPECT_EQ(TextOf("Inventory/Equipment/Amulet"), "Ур. 1");
 }
 
+}
 }

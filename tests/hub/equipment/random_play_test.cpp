@@ -9,6 +9,7 @@
 #include "platform/core/random.h"
 
 namespace EquipmentTests {
+namespace {
 
 /// Taps about at random, and keeps its own books of what the player should own.
 struct RandomEquipmentPlay : EquipmentFixture {
@@ -116,4 +117,5 @@ TEST_F(RandomEquipmentPlay, NeverLosesOrDoublesAnItemOrAFragment) {
   EXPECT_GT(CountLogged("Meta_inventory_dequip"), 15);
 }
 
+}
 }

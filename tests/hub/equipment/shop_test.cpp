@@ -6,16 +6,16 @@
 #include "progression/shop/shop.h"
 
 namespace EquipmentTests {
+namespace {
 
 using Meta::Shop::EShopElement;
 
 struct ShopScreen : EquipmentFixture {
   ShopScreen() {
-    auto& config = Options.ConfigOverrides;
-    config[EConfigType::ShopHardConfig] = R"([{"LocalizationKey": "GEMS_HANDFUL", "Amount": 100}])";
-    config[EConfigType::ShopSoftConfig] = R"([{"LocalizationKey": "GOLD_SACK", "Amount": 25000, "Cost": 50}])";
-    config[EConfigType::ShopLootBoxConfig] = R"([{"LootBoxId": 2, "Cost": 80}, {"LootBoxId": 1, "Cost": 30}])";
-    config[EConfigType::LootBoxRewardConfig] = R"({"1": {"Soft": 150, "ItemRare": 2}, "2": {"Ticket": 4}})";
+    Configure(EConfigType::ShopHardConfig, R"([{"LocalizationKey": "GEMS_HANDFUL", "Amount": 100}])");
+    Configure(EConfigType::ShopSoftConfig, R"([{"LocalizationKey": "GOLD_SACK", "Amount": 25000, "Cost": 50}])");
+    Configure(EConfigType::ShopLootBoxConfig, R"([{"LootBoxId": 2, "Cost": 80}, {"LootBoxId": 1, "Cost": 30}])");
+    Configure(EConfigType::LootBoxRewardConfig, R"({"1": {"Soft": 150, "ItemRare": 2}, "2": {"Ticket": 4}})");
   }
 
   void OpenShop(int gems) {
@@ -112,13 +112,13 @@ TEST_F(ShopScreen, EveryGlideEndsAndOnlyOneToAnEndYieldsToATap) {
 
 struct TimedOffer : ShopScreen {
   TimedOffer() {
-    Options.ConfigOverrides[EConfigType::ShopOffersConfig] = R"([
+    Configure(EConfigType::ShopOffersConfig, R"([
       {"OfferId": "first", "Discount": 12.5, "LocalizationKey": "Shop/OFFER_STARTER", "ShowTime": "01:00:00",
        "Rewards": [{"RewardType": "Soft", "Count": 500}, {"RewardType": "LootBox", "Count": 2}],
        "ShowCondition": {"ShowPriority": 2, "RechargeTime": "9.00:00:00"}},
       {"OfferId": "second", "Discount": 30, "LocalizationKey": "Shop/OFFER_CHAMPION", "ShowTime": "01:00:00",
        "Rewards": [{"RewardType": "Hard", "Count": 7}],
-       "ShowCondition": {"Stage": 2, "ShowPriority": 1, "RechargeTime": "9.00:00:00"}}])";
+       "ShowCondition": {"Stage": 2, "ShowPriority": 1, "RechargeTime": "9.00:00:00"}}])");
     OpenHub();
   }
 
@@ -177,4 +177,5 @@ TEST_F(TimedOffer, AnAnnouncementWithNothingLeftToAnnounceDoesNotHoldTheQueue) {
   EXPECT_TRUE(IsShown("LevelNotify"));
 }
 
+}
 }

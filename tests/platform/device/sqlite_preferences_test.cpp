@@ -22,8 +22,7 @@ std::string RefusalOf(const std::string& path) try {
   return refusal.what();
 }
 
-class SaveFile : public testing::Test {
- protected:
+struct SaveFile : testing::Test {
   SaveFile() { EXPECT_TRUE(mkdtemp(Folder.data())); }
   ~SaveFile() override { std::filesystem::remove_all(Folder); }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(FontTest, EveryCharacterOfTheGamesTextsIsInTheFontAndMeasuredAsItIsDrawn) {
+TEST(Fonts, EveryCharacterOfTheGamesTextsIsInTheFontAndMeasuredAsItIsDrawn) {
   const GameFiles files = GameFiles::BesideProgram();
   Translations translations;
   translations.Load(files);

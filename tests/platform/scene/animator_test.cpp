@@ -7,7 +7,7 @@
 
 namespace {
 
-struct AnimatorTest : testing::Test {
+struct Animators : testing::Test {
   /// Rests with a tick every second; "Go" slides the one bone 2 units in a second and comes back.
   static std::shared_ptr<AnimatorGraph> SlidingGraph() {
     using namespace Common::AnimationStates;
@@ -29,7 +29,7 @@ struct AnimatorTest : testing::Test {
   Subscription listening = animator.OnClipEvent.Subscribe([this](auto name) { events += std::string(name) + " "; });
 };
 
-TEST_F(AnimatorTest, ALoopSendsItsEventEveryRoundAndARestartedClipOnlyAtItsLastEnd) {
+TEST_F(Animators, ALoopSendsItsEventEveryRoundAndARestartedClipOnlyAtItsLastEnd) {
   RunScene(scene, 2.5f);
   animator.SetTrigger("Go");
   RunScene(scene, 0.8f);
@@ -41,7 +41,7 @@ TEST_F(AnimatorTest, ALoopSendsItsEventEveryRoundAndARestartedClipOnlyAtItsLastE
   EXPECT_EQ(animator.State().Name, "Rest");
 }
 
-TEST_F(AnimatorTest, ThePoseFollowsSpeedAndBlendsIntoTheNextState) {
+TEST_F(Animators, ThePoseFollowsSpeedAndBlendsIntoTheNextState) {
   animator.SetSpeed(2);
   animator.SetTrigger("Go");
   RunScene(scene, 0.25f);
@@ -53,7 +53,7 @@ TEST_F(AnimatorTest, ThePoseFollowsSpeedAndBlendsIntoTheNextState) {
   EXPECT_EQ(Slid(), 0);
 }
 
-TEST_F(AnimatorTest, StandsStillWhenDisabledOrPausedUnlessItUsesUnscaledTime) {
+TEST_F(Animators, StandsStillWhenDisabledOrPausedUnlessItUsesUnscaledTime) {
   animator.SetEnabled(false);
   RunScene(scene, 0.5f);
   animator.SetEnabled(true);
@@ -65,7 +65,7 @@ TEST_F(AnimatorTest, StandsStillWhenDisabledOrPausedUnlessItUsesUnscaledTime) {
   EXPECT_NEAR(animator.StateTime(), 0.5f, 0.01f);
 }
 
-TEST_F(AnimatorTest, StateBehavioursHoldTheirBooleanAndCountAfreshOnEachEntry) {
+TEST_F(Animators, StateBehavioursHoldTheirBooleanAndCountAfreshOnEachEntry) {
   RunScene(scene, 2);
   EXPECT_NEAR(animator.GetFloat("Rested"), 2, 0.01f);
   animator.SetTrigger("Go");

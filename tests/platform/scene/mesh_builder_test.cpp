@@ -16,7 +16,7 @@ float EnclosedVolume(const Mesh& mesh) {
   return volume;
 }
 
-TEST(MeshBuilderTest, ShapesAreClosedAndFaceOutwardEvenWhenMirrored) {
+TEST(MeshBuilding, ShapesAreClosedAndFaceOutwardEvenWhenMirrored) {
   constexpr float Pi = std::numbers::pi_v<float>;
   const Finish grey(0x808080);
   const struct {

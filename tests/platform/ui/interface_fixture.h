@@ -7,23 +7,22 @@
 #include "platform/ui/pointer_router.h"
 
 /// One window on a screen of 1080 x 1920 pixels, where a pixel is a canvas unit, and a hand to work it.
-class InterfaceFixture : public testing::Test {
- protected:
-  InterfaceFixture() { _scene.Screen().FitInto(1080, 1920); }
+struct InterfaceFixture : testing::Test {
+  InterfaceFixture() { Stage.Screen().FitInto(1080, 1920); }
 
   void Step(int frames = 1) {
     for (; frames > 0; --frames) {
-      _scene.Time().BeginFrame(1.0f / 60);
-      _router.Route();
-      _scene.UpdateComponents(EFramePhase::Update);
-      _scene.DestroyDoomedObjects();
-      _scene.Input().EndFrame();
+      Stage.Time().BeginFrame(1.0f / 60);
+      Router.Route();
+      Stage.UpdateComponents(EFramePhase::Update);
+      Stage.DestroyDoomedObjects();
+      Stage.Input().EndFrame();
     }
   }
 
   void Point(Vector2 point, bool isHeld) {
-    _scene.Input().MovePointer(point);
-    _scene.Input().SetPointerHeld(isHeld);
+    Stage.Input().MovePointer(point);
+    Stage.Input().SetPointerHeld(isHeld);
     Step();
   }
 
@@ -34,19 +33,19 @@ class InterfaceFixture : public testing::Test {
 
   void TapOn(RectTransform& rect) { Tap(rect.ScreenRect().Center()); }
 
-  SceneObject& NewWindow(int order) { return Content::Kit::WindowRoot(_scene.CreateObject(""), "Window", order); }
+  SceneObject& NewWindow(int order) { return Content::Kit::WindowRoot(Stage.CreateObject(""), "Window", order); }
 
-  /// An invisible button that writes its name into `_clicks`.
+  /// An invisible button that writes its name into `Clicks`.
   Content::Kit::Widget<Button> Probe(SceneObject& parent, const std::string& name) {
     const auto button = Content::Kit::TapArea(parent, name);
-    button->OnClick.AddListener([this, name] { _clicks += name; });
+    button->OnClick.AddListener([this, name] { Clicks += name; });
     return button;
   }
 
-  std::string TakeClicks() { return std::exchange(_clicks, ""); }
+  std::string TakeClicks() { return std::exchange(Clicks, ""); }
 
-  Scene _scene;
-  PointerRouter _router{_scene};
-  SceneObject& _window = NewWindow(0);
-  std::string _clicks;
+  Scene Stage;
+  PointerRouter Router{Stage};
+  SceneObject& Window = NewWindow(0);
+  std::string Clicks;
 };

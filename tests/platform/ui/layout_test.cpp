@@ -5,7 +5,7 @@ namespace {
 
 namespace Kit = Content::Kit;
 
-using LayoutTest = InterfaceFixture;
+using Layouts = InterfaceFixture;
 
 std::vector<float> SidesOf(RectTransform& transform) {
   const Rect rect = transform.ScreenRect();
@@ -14,12 +14,12 @@ std::vector<float> SidesOf(RectTransform& transform) {
 
 using Sides = std::vector<float>;
 
-TEST_F(LayoutTest, AnchoredRectanglesKeepToTheirEdgesOnATallerSmallerScreen) {
-  const auto sizedFirst = Kit::Area(_window, "").Size(200, 100).TopRight(40, 20);
-  const auto pinnedFirst = Kit::Area(_window, "").TopRight(40, 20).Size(200, 100);
-  const auto strip = Kit::Area(_window, "").BottomStrip(60, 100, 20);
-  const auto rest = Kit::Area(_window, "").Fill({0, 400, 80, 200});
-  _scene.Screen().FitInto(540, 1200);
+TEST_F(Layouts, AnchoredRectanglesKeepToTheirEdgesOnATallerSmallerScreen) {
+  const auto sizedFirst = Kit::Area(Window, "").Size(200, 100).TopRight(40, 20);
+  const auto pinnedFirst = Kit::Area(Window, "").TopRight(40, 20).Size(200, 100);
+  const auto strip = Kit::Area(Window, "").BottomStrip(60, 100, 20);
+  const auto rest = Kit::Area(Window, "").Fill({0, 400, 80, 200});
+  Stage.Screen().FitInto(540, 1200);
 
   EXPECT_EQ(SidesOf(sizedFirst), (Sides{420, 1140, 100, 50}));
   EXPECT_EQ(SidesOf(pinnedFirst), SidesOf(sizedFirst));
@@ -27,8 +27,8 @@ TEST_F(LayoutTest, AnchoredRectanglesKeepToTheirEdgesOnATallerSmallerScreen) {
   EXPECT_EQ(SidesOf(rest), (Sides{0, 100, 500, 900}));
 }
 
-TEST_F(LayoutTest, ScreenPointsConvertThroughScaledAndTurnedParents) {
-  const auto layer = Kit::Area(_window, "").Size(400).TopLeft(100, 100).Turned(90);
+TEST_F(Layouts, ScreenPointsConvertThroughScaledAndTurnedParents) {
+  const auto layer = Kit::Area(Window, "").Size(400).TopLeft(100, 100).Turned(90);
   layer.Object().SetLocalScale(Vector3(2));
   const auto middle = Kit::Area(layer, "").Size(10);
   const auto cornered = Kit::Area(layer, "").Size(10).BottomRight();
@@ -42,8 +42,8 @@ TEST_F(LayoutTest, ScreenPointsConvertThroughScaledAndTurnedParents) {
   EXPECT_FALSE(layer->ContainsScreenPoint({300, 1620}));
 }
 
-TEST_F(LayoutTest, GridFollowsSiblingOrderSkipsHiddenCellsAndCentresAShortRow) {
-  const auto grid = Kit::Grid(_window, "", {100, 100}, {20, 10}).Size(350, 0).TopLeft().Fitted();
+TEST_F(Layouts, GridFollowsSiblingOrderSkipsHiddenCellsAndCentresAShortRow) {
+  const auto grid = Kit::Grid(Window, "", {100, 100}, {20, 10}).Size(350, 0).TopLeft().Fitted();
   std::vector<RectTransform*> cells;
   for (int i = 0; i < 5; ++i) cells.push_back(&*Kit::Area(grid, ""));
   cells[1]->Object().SetActive(false);
@@ -55,8 +55,8 @@ TEST_F(LayoutTest, GridFollowsSiblingOrderSkipsHiddenCellsAndCentresAShortRow) {
   EXPECT_EQ(SidesOf(grid), (Sides{0, 1710, 350, 210}));
 }
 
-TEST_F(LayoutTest, ColumnGrowsWithANestedGridAndAWrappedText) {
-  const auto column = Kit::Column(_window, "", 10).Size(200, 0).TopLeft().Stretching().Fitted();
+TEST_F(Layouts, ColumnGrowsWithANestedGridAndAWrappedText) {
+  const auto column = Kit::Column(Window, "", 10).Size(200, 0).TopLeft().Stretching().Fitted();
   const auto grid = Kit::Grid(column, "", {100, 100}, {0, 0}).Fitted();
   const auto text = Kit::Label(column, "", "wrapped onto lines", 40).Wrapped();
   const auto last = Kit::Area(column, "").Size(50);
@@ -67,8 +67,8 @@ TEST_F(LayoutTest, ColumnGrowsWithANestedGridAndAWrappedText) {
   EXPECT_EQ(text->Lines().FontSize, 40);
 }
 
-TEST_F(LayoutTest, TextGivesWayInARowThatIsTooShortAndRecovers) {
-  const auto price = Kit::IconLabel(_window, "", nullptr, "1 000 000 000", 40).Size(240, 60).BottomLeft();
+TEST_F(Layouts, TextGivesWayInARowThatIsTooShortAndRecovers) {
+  const auto price = Kit::IconLabel(Window, "", nullptr, "1 000 000 000", 40).Size(240, 60).BottomLeft();
 
   EXPECT_EQ(SidesOf(price->Icon.Transform()), (Sides{0, 1, 58, 58}));
   EXPECT_NEAR(price->Label.Transform().ScreenRect().Max().x, 240, 0.01f);
@@ -79,13 +79,13 @@ TEST_F(LayoutTest, TextGivesWayInARowThatIsTooShortAndRecovers) {
   EXPECT_EQ(price->Label.Lines().FontSize, 40);
 }
 
-TEST_F(LayoutTest, OnlyTheCellsInViewOfALongGridAreListed) {
-  ScrollRect& view = Kit::ScrollGrid(_window, "", {100, 100}, {0, 0}, 0).Size(500, 400);
+TEST_F(Layouts, OnlyTheCellsInViewOfALongGridAreListed) {
+  ScrollRect& view = Kit::ScrollGrid(Window, "", {100, 100}, {0, 0}, 0).Size(500, 400);
   for (int i = 0; i < 1000; ++i) Kit::Area(view.Content().Object(), "");
   view.SetVerticalNormalizedPosition(0.5f);
 
-  EXPECT_LT(CanvasLayers(_scene).at(0).Rects.size(), 40u);
-  EXPECT_TRUE(_router.VisibleRect(*view.Content().Object().Children()[500]));
+  EXPECT_LT(CanvasLayers(Stage).at(0).Rects.size(), 40u);
+  EXPECT_TRUE(Router.VisibleRect(*view.Content().Object().Children()[500]));
 }
 
 }

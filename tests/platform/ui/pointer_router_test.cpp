@@ -4,13 +4,13 @@ namespace {
 
 namespace Kit = Content::Kit;
 
-using PointerTest = InterfaceFixture;
+using Pointing = InterfaceFixture;
 
 const Vector2 ScreenMiddle(540, 960);
 
-TEST_F(PointerTest, AClickNeedsThePressAndTheReleaseOnOneEnabledButton) {
-  Probe(_window, "Back");
-  const auto button = Probe(_window, "Button").Size(200);
+TEST_F(Pointing, AClickNeedsThePressAndTheReleaseOnOneEnabledButton) {
+  Probe(Window, "Back");
+  const auto button = Probe(Window, "Button").Size(200);
   Kit::Panel(button, "Decoration").Size(100);
 
   Tap(ScreenMiddle);
@@ -28,18 +28,18 @@ TEST_F(PointerTest, AClickNeedsThePressAndTheReleaseOnOneEnabledButton) {
   EXPECT_EQ(TakeClicks(), "");
 }
 
-TEST_F(PointerTest, AButtonThatSinksStillTakesAClickOnItsVeryEdge) {
-  Probe(_window, "Button").Size(200)->Sinks = true;
+TEST_F(Pointing, AButtonThatSinksStillTakesAClickOnItsVeryEdge) {
+  Probe(Window, "Button").Size(200)->Sinks = true;
   Tap(ScreenMiddle + 99.f);
   EXPECT_EQ(TakeClicks(), "Button");
 }
 
-TEST_F(PointerTest, CanvasesAreHitByDistanceThenOrderThenTree) {
-  Canvas& canvas = *_window.Get<Canvas>();
+TEST_F(Pointing, CanvasesAreHitByDistanceThenOrderThenTree) {
+  Canvas& canvas = *Window.Get<Canvas>();
   canvas.SetCameraSpace(true);
   canvas.SetPlaneDistance(10);
-  Canvas& first = Probe(_window, "First").Object().Add<Canvas>(5);
-  Probe(_window, "Second");
+  Canvas& first = Probe(Window, "First").Object().Add<Canvas>(5);
+  Probe(Window, "Second");
   Tap(ScreenMiddle);
   first.SetOverrideSorting(true);
   Tap(ScreenMiddle);
@@ -56,39 +56,39 @@ TEST_F(PointerTest, CanvasesAreHitByDistanceThenOrderThenTree) {
   EXPECT_EQ(TakeClicks(), "OtherFirstOther");
 }
 
-TEST_F(PointerTest, AnInvisibleGroupBlocksUntilItIsToldNotTo) {
-  const auto button = Probe(_window, "Button").Size(200);
+TEST_F(Pointing, AnInvisibleGroupBlocksUntilItIsToldNotTo) {
+  const auto button = Probe(Window, "Button").Size(200);
   const auto cover = Kit::Backdrop(NewWindow(1));
   CanvasGroup& group = cover.Object().Add<CanvasGroup>();
   group.SetAlpha(0);
 
   Tap(ScreenMiddle);
   EXPECT_EQ(TakeClicks(), "");
-  EXPECT_FALSE(_router.VisibleRect(cover));
-  EXPECT_FALSE(_router.PointThatReaches(button));
+  EXPECT_FALSE(Router.VisibleRect(cover));
+  EXPECT_FALSE(Router.PointThatReaches(button));
 
   group.SetBlocksRaycasts(false);
   Tap(ScreenMiddle);
   EXPECT_EQ(TakeClicks(), "Button");
 }
 
-TEST_F(PointerTest, APopupShieldsWhatIsBeneathAndItsEmptySpaceIsBesideThePanel) {
-  Probe(_window, "Beneath");
+TEST_F(Pointing, APopupShieldsWhatIsBeneathAndItsEmptySpaceIsBesideThePanel) {
+  Probe(Window, "Beneath");
   const Kit::PopupFrame popup = Kit::Popup(NewWindow(1), {960, 900});
-  popup.EmptySpace.OnClick.AddListener([this] { _clicks += "Empty"; });
+  popup.EmptySpace.OnClick.AddListener([this] { Clicks += "Empty"; });
 
   Tap(ScreenMiddle);
   EXPECT_EQ(TakeClicks(), "");
-  Tap(_router.PointThatReaches(popup.EmptySpace.Object()).value());
+  Tap(Router.PointThatReaches(popup.EmptySpace.Object()).value());
   EXPECT_EQ(TakeClicks(), "Empty");
 }
 
-TEST_F(PointerTest, TheTabThatComesOnReportsLastAndASecondTapLeavesItOn) {
-  const auto row = Kit::Row(_window, "");
+TEST_F(Pointing, TheTabThatComesOnReportsLastAndASecondTapLeavesItOn) {
+  const auto row = Kit::Row(Window, "");
   const auto left = Kit::Tab(row, "", ""), right = Kit::Tab(row, "", "");
   left->SetIsOn(true);
-  left->OnValueChanged.AddListener([this](bool isOn) { _clicks += isOn ? "L+" : "L-"; });
-  right->OnValueChanged.AddListener([this](bool isOn) { _clicks += isOn ? "R+" : "R-"; });
+  left->OnValueChanged.AddListener([this](bool isOn) { Clicks += isOn ? "L+" : "L-"; });
+  right->OnValueChanged.AddListener([this](bool isOn) { Clicks += isOn ? "R+" : "R-"; });
 
   TapOn(right);
   TapOn(right);
@@ -98,18 +98,18 @@ TEST_F(PointerTest, TheTabThatComesOnReportsLastAndASecondTapLeavesItOn) {
   EXPECT_FALSE(left.Object().Find("On")->ActiveSelf());
 }
 
-TEST_F(PointerTest, AFieldTakesKeysOnlyBetweenATapOnItAndAPressElsewhere) {
-  const auto field = Kit::TextField(_window, "");
-  field->OnEndEdit.AddListener([this](const std::string& text) { _clicks += text; });
+TEST_F(Pointing, AFieldTakesKeysOnlyBetweenATapOnItAndAPressElsewhere) {
+  const auto field = Kit::TextField(Window, "");
+  field->OnEndEdit.AddListener([this](const std::string& text) { Clicks += text; });
   const auto type = [this](const char* text) {
-    _scene.Input().Type(text);
+    Stage.Input().Type(text);
     Step();
   };
 
   type("early");
   TapOn(field);
   type("2.5я");
-  _scene.Input().PressKey(EKey::Backspace);
+  Stage.Input().PressKey(EKey::Backspace);
   Step();
   Tap({10, 10});
   type("late");
@@ -119,19 +119,18 @@ TEST_F(PointerTest, AFieldTakesKeysOnlyBetweenATapOnItAndAPressElsewhere) {
 }
 
 /// Ten rows of 100 in a view 400 high, from y 0 to 400.
-class ScrollTest : public InterfaceFixture {
- protected:
-  ScrollTest() {
-    for (int i = 0; i < 10; ++i) Probe(_view.Content().Object(), std::to_string(i)).Size(100);
+struct Scrolling : InterfaceFixture {
+  Scrolling() {
+    for (int i = 0; i < 10; ++i) Probe(List.Content().Object(), std::to_string(i)).Size(100);
   }
 
-  float Scrolled() { return _view.Progress() * _view.Range(); }
-  SceneObject& Row(int index) { return *_view.Content().Object().Children().at(index); }
+  float Scrolled() { return List.Progress() * List.Range(); }
+  SceneObject& Row(int index) { return *List.Content().Object().Children().at(index); }
 
-  ScrollRect& _view = Kit::ScrollList(_window, "", 0, 0).Size(400).BottomLeft();
+  ScrollRect& List = Kit::ScrollList(Window, "", 0, 0).Size(400).BottomLeft();
 };
 
-TEST_F(ScrollTest, ADragScrollsAndCancelsTheClickButATrembleDoesNot) {
+TEST_F(Scrolling, ADragScrollsAndCancelsTheClickButATrembleDoesNot) {
   Point({200, 150}, true);
   Point({200, 158}, true);
   Point({200, 158}, false);
@@ -147,8 +146,8 @@ TEST_F(ScrollTest, ADragScrollsAndCancelsTheClickButATrembleDoesNot) {
   EXPECT_NEAR(Scrolled(), 150, 0.1f);
 }
 
-TEST_F(ScrollTest, AFlickGlidesOnWhileTimeIsStoppedUntilAPress) {
-  _scene.Time().SetTimeScale(0);
+TEST_F(Scrolling, AFlickGlidesOnWhileTimeIsStoppedUntilAPress) {
+  Stage.Time().SetTimeScale(0);
   for (const float y : {100, 125, 150}) Point({200, y}, true);
   Point({200, 150}, false);
   Step(5);
@@ -160,25 +159,25 @@ TEST_F(ScrollTest, AFlickGlidesOnWhileTimeIsStoppedUntilAPress) {
   EXPECT_EQ(Scrolled(), caught);
 }
 
-TEST_F(ScrollTest, RowsOutOfViewCannotBeTappedUntilScrolledIn) {
-  _view.SetVerticalNormalizedPosition(0);
+TEST_F(Scrolling, RowsOutOfViewCannotBeTappedUntilScrolledIn) {
+  List.SetVerticalNormalizedPosition(0);
   Tap({200, 420});
   EXPECT_EQ(TakeClicks(), "");
-  EXPECT_FALSE(_router.VisibleRect(Row(5)));
+  EXPECT_FALSE(Router.VisibleRect(Row(5)));
 
   for (const int row : {1, 8}) {
-    _router.ScrollIntoView(Row(row));
-    Tap(_router.PointThatReaches(Row(row)).value());
+    Router.ScrollIntoView(Row(row));
+    Tap(Router.PointThatReaches(Row(row)).value());
   }
   EXPECT_EQ(TakeClicks(), "18");
   EXPECT_NEAR(Scrolled(), 500, 0.1f);
 }
 
-TEST_F(ScrollTest, TheWheelStopsAtTheEndsAndAShrinkingListStaysInView) {
-  _scene.Input().MovePointer({200, 200});
-  _scene.Input().TurnWheel(-100);
+TEST_F(Scrolling, TheWheelStopsAtTheEndsAndAShrinkingListStaysInView) {
+  Stage.Input().MovePointer({200, 200});
+  Stage.Input().TurnWheel(-100);
   Step();
-  EXPECT_EQ(_view.VerticalNormalizedPosition(), 0);
+  EXPECT_EQ(List.VerticalNormalizedPosition(), 0);
 
   for (int row = 2; row < 10; ++row) Row(row).Destroy();
   Step();
@@ -186,8 +185,8 @@ TEST_F(ScrollTest, TheWheelStopsAtTheEndsAndAShrinkingListStaysInView) {
   EXPECT_EQ(TakeClicks(), "0");
 
   // Whoever glides to a position must see it arrive, even in a list with nothing to scroll.
-  _view.SetVerticalNormalizedPosition(0.25f);
-  EXPECT_EQ(_view.VerticalNormalizedPosition(), 0.25f);
+  List.SetVerticalNormalizedPosition(0.25f);
+  EXPECT_EQ(List.VerticalNormalizedPosition(), 0.25f);
 }
 
 }

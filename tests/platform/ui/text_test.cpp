@@ -4,9 +4,9 @@ namespace {
 
 namespace Kit = Content::Kit;
 
-using RichTextTest = InterfaceFixture;
+using RichTexts = InterfaceFixture;
 
-TEST_F(RichTextTest, TagsVanishAndWhatIsNoTagStays) {
+TEST_F(RichTexts, TagsVanishAndWhatIsNoTagStays) {
   const std::pair<const char*, const char*> cases[] = {
       {"Урон: <color=yellow>12</color><color=#f6e19c>+3</color>", "Урон: 12+3"},
       {"<link=\"a?b=c\"><u>x</u></link></color>", "x"},
@@ -17,14 +17,14 @@ TEST_F(RichTextTest, TagsVanishAndWhatIsNoTagStays) {
   for (const auto& [markup, plain] : cases) EXPECT_EQ(RichText::Parse(markup).Plain(), plain);
 }
 
-TEST_F(RichTextTest, ColoursNest) {
+TEST_F(RichTexts, ColoursNest) {
   const RichText text = RichText::Parse("<color=#ff0000>a<color=#0000ff>b</color>c</color>d");
   std::vector<std::optional<Color>> tints;
   for (const RichText::Letter& letter : text.Letters) tints.push_back(letter.Tint);
   EXPECT_EQ(tints, (decltype(tints){Rgb(0xff0000), Rgb(0x0000ff), Rgb(0xff0000), std::nullopt}));
 }
 
-TEST_F(RichTextTest, WrapsFirstThenShrinksThenAdmitsThatItDoesNotFit) {
+TEST_F(RichTexts, WrapsFirstThenShrinksThenAdmitsThatItDoesNotFit) {
   struct Case {
     const char* Markup;
     Vector2 Box;
@@ -46,16 +46,16 @@ TEST_F(RichTextTest, WrapsFirstThenShrinksThenAdmitsThatItDoesNotFit) {
   }
 }
 
-TEST_F(RichTextTest, FindsTheLinkUnderAPointInTheLanguageOfTheMoment) {
-  _scene.Translations().Add("Links", {{"English", "<link=terms>Terms</link>\nand\n<link=\"privacy\">Privacy</link>"},
-                                      {"Russian", "и\nи\n<link=terms>Условия</link>"}});
-  Text& text = Kit::Caption(_window, "", "Links", 40).Size(600, 200);
+TEST_F(RichTexts, FindsTheLinkUnderAPointInTheLanguageOfTheMoment) {
+  Stage.Translations().Add("Links", {{"English", "<link=terms>Terms</link>\nand\n<link=\"privacy\">Privacy</link>"},
+                                     {"Russian", "и\nи\n<link=terms>Условия</link>"}});
+  Text& text = Kit::Caption(Window, "", "Links", 40).Size(600, 200);
 
   EXPECT_EQ(text.LinkAt({540, 1010}), "terms");
   EXPECT_EQ(text.LinkAt({540, 960}), std::nullopt);
   EXPECT_EQ(text.LinkAt({540, 910}), "privacy");
   EXPECT_EQ(text.LinkAt({800, 910}), std::nullopt);
-  _scene.Translations().SetCurrentLanguage("Russian");
+  Stage.Translations().SetCurrentLanguage("Russian");
   EXPECT_EQ(text.LinkAt({540, 910}), "terms");
 }
 

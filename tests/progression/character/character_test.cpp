@@ -12,8 +12,7 @@ using enum ECharacterParams;
 using enum ECharacterType;
 using enum Common::Skill::ESkillType;
 
-class Characters : public PlayerModelTest {
- protected:
+struct Characters : PlayerModelFixture {
   Characters() {
     Configure(EConfigType::CharactersConfig, R"({
         "Paladin": {"Team": "Player", "CurrencyType": "Hard", "Price": 300},
@@ -26,14 +25,14 @@ class Characters : public PlayerModelTest {
     Configure(EConfigType::EnemiesMultiplyConfig, R"({"Damage": 0.5, "MaxHp": 1})");
   }
 
-  ICharacterDataStorage& Roster() { return Game.Get<ICharacterDataStorage>(); }
-  ICharacterParamsModelController& Params() { return Game.Get<ICharacterParamsModelController>(); }
-  ICharactersItemsModelStorage& Equipment() { return Game.Get<ICharactersItemsModelStorage>(); }
-  ICharacterSkillDataStorage& Loadouts() { return Game.Get<ICharacterSkillDataStorage>(); }
+  ICharacterDataStorage& Roster() { return Get<ICharacterDataStorage>(); }
+  ICharacterParamsModelController& Params() { return Get<ICharacterParamsModelController>(); }
+  ICharactersItemsModelStorage& Equipment() { return Get<ICharactersItemsModelStorage>(); }
+  ICharacterSkillDataStorage& Loadouts() { return Get<ICharacterSkillDataStorage>(); }
 };
 
 TEST_F(Characters, AHeroIsPaidForOnceAndOnlyABoughtOneCanBeSelected) {
-  Game.Start();
+  Start();
   EXPECT_EQ(Roster().SelectedCharacter(), Mage) << "the first free hero";
 
   SetAmount(ECurrencyType::Hard, 299);
@@ -49,22 +48,22 @@ TEST_F(Characters, AHeroIsPaidForOnceAndOnlyABoughtOneCanBeSelected) {
             R"({"SelectedCharacter":"Mage","BoughtCharacters":["Mage","Archer","Paladin"]})");
 
   Roster().SelectCharacter(Paladin);
-  Game.Start();
+  Start();
   EXPECT_EQ(Roster().SelectedCharacter(), Paladin);
 }
 
 TEST_F(Characters, ARosterWithoutAPlayableHeroGetsTheFreeOnes) {
   for (const char* roster : {"{}", R"({"SelectedCharacter": "Slime", "BoughtCharacters": ["Slime"]})"}) {
-    Game.Quit();
-    Store("CharactersDataStorage", roster);
-    Game.Start();
+    Quit();
+    SetStored("CharactersDataStorage", roster);
+    Start();
     EXPECT_EQ(Roster().SelectedCharacter(), Mage) << roster;
     EXPECT_TRUE(Roster().IsBought(Archer)) << roster;
   }
 }
 
 TEST_F(Characters, ItemsRaiseEveryHeroAndScaleThePercentParameters) {
-  Game.Start();
+  Start();
   const auto helmet = Forged(EEquipSlot::Head, {{MaxHp, 30}, {CritChance, 50}, {Armor, 25}});
   const auto other = Forged(EEquipSlot::Head, {{Damage, 12}});
 
@@ -81,7 +80,7 @@ TEST_F(Characters, ItemsRaiseEveryHeroAndScaleThePercentParameters) {
 }
 
 TEST_F(Characters, EquippedItemsKeepTheirPlacesAndBonusesAcrossARestart) {
-  Game.Start();
+  Start();
   const auto first = Rebuilt({1, Common::Item::EItemRarity::Common, 1});
   Equipment().AddItem(first);
   Equipment().AddItem(Rebuilt({2, Common::Item::EItemRarity::Rare, 1}));
@@ -90,7 +89,7 @@ TEST_F(Characters, EquippedItemsKeepTheirPlacesAndBonusesAcrossARestart) {
   EXPECT_EQ(Stored("CharacterItemsStorage"),
             R"([{"ID":3,"Rarity":"Legendary","ItemLv":4},{"ID":2,"Rarity":"Rare","ItemLv":1}])");
 
-  Game.Start();
+  Start();
   EXPECT_GT(health, 100);
   EXPECT_EQ(Params().CharacterParams(Archer)->At(MaxHp), health);
   Equipment().RemoveItem(Equipment().CharacterItems().front());
@@ -98,7 +97,7 @@ TEST_F(Characters, EquippedItemsKeepTheirPlacesAndBonusesAcrossARestart) {
 }
 
 TEST_F(Characters, EnemiesGrowWithTheChapterAndEachHasItsOwnRhythm) {
-  Game.Start();
+  Start();
   std::set<float> cooldowns;
   for (const auto& [stage, damage, health] : {std::tuple(0, 10, 40), {1, 10, 40}, {3, 20, 120}}) {
     const ParamTable slime = Params().GetEnemyParams(Slime, stage);
@@ -112,7 +111,7 @@ TEST_F(Characters, EnemiesGrowWithTheChapterAndEachHasItsOwnRhythm) {
 }
 
 TEST_F(Characters, AChosenSkillSwapsPlacesWithTheSlotsOwn) {
-  Game.Start();
+  Start();
   Loadouts().SelectSkill(Archer, MageLight, 0);
   Loadouts().SelectSkill(Archer, ArcherArrowBurn, 7);
   EXPECT_EQ(Stored("CharacterSkillDataStorage"), "");
@@ -123,7 +122,7 @@ TEST_F(Characters, AChosenSkillSwapsPlacesWithTheSlotsOwn) {
       Stored("CharacterSkillDataStorage").find(R"("Mage":{"CharacterSkills":null,"CharacterSelectorSkills":null})"),
       std::string::npos);
 
-  Game.Start();
+  Start();
   EXPECT_EQ(Loadouts().GetCharacterSkills(Archer),
             (Loadout{ArcherArrowRecovery, ArcherFastShot, ArcherHitBuff, ArcherEvade}));
   EXPECT_EQ(Loadouts().GetSkillSelector(Archer).At(0), (Loadout{ArcherArrowBurn, ArcherArrow}));
@@ -133,8 +132,8 @@ TEST_F(Characters, AChosenSkillSwapsPlacesWithTheSlotsOwn) {
 }
 
 TEST_F(Characters, GapsInASavedLoadoutAreFilledWithoutLosingASkill) {
-  Store("CharacterSkillDataStorage", R"({"Archer": {"CharacterSkills": ["ArcherArrowBurn"]}})");
-  Game.Start();
+  SetStored("CharacterSkillDataStorage", R"({"Archer": {"CharacterSkills": ["ArcherArrowBurn"]}})");
+  Start();
   EXPECT_EQ(Loadouts().GetCharacterSkills(Archer),
             (Loadout{ArcherArrowBurn, ArcherFastShot, ArcherHitBuff, ArcherEvade}));
   EXPECT_EQ(Loadouts().GetSkillSelector(Archer).At(0), (Loadout{ArcherArrowRecovery, ArcherArrow}));

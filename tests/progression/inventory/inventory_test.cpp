@@ -14,9 +14,8 @@ using Common::Item::EItemRarity;
 using Common::Item::ItemPtr;
 using Common::Slot::EEquipSlot;
 
-class Inventory : public PlayerModelTest {
- protected:
-  IInventoryStorage& Bag() { return Game.Get<IInventoryStorage>(); }
+struct Inventory : PlayerModelFixture {
+  IInventoryStorage& Bag() { return Get<IInventoryStorage>(); }
 
   std::vector<int> Ids() {
     std::vector<int> ids;
@@ -25,17 +24,17 @@ class Inventory : public PlayerModelTest {
   }
 
   HeroInfoView& Panel() {
-    SceneObject& root = Game.Game().Scene().CreateObject("");
+    SceneObject& root = Game().Scene().CreateObject("");
     Content::Kit::WindowRoot(root, "Hero");
     return root.Add<HeroInfoView>(HeroInfoParts{Content::Kit::Label(root, "Name"), Content::EquipSlots(root),
                                                 Content::HeroSkills(root), Content::HeroStats(root)});
   }
 
-  void Wear(const ItemPtr& item) { Game.Get<Common::Character::ICharactersItemsModelStorage>().AddItem(item); }
+  void Wear(const ItemPtr& item) { Get<Common::Character::ICharactersItemsModelStorage>().AddItem(item); }
 };
 
 TEST_F(Inventory, KeepsItemsBestFirstAndTellsEqualOnesApart) {
-  Game.Start();
+  Start();
   const ItemPtr twin = Rebuilt({1, EItemRarity::Common, 9});
   const ItemPtr rare = Rebuilt({3, EItemRarity::Rare, 1});
   for (const ItemPtr& item : {Rebuilt({1, EItemRarity::Common, 9}), Rebuilt({2, EItemRarity::Common, 9}), twin, rare,
@@ -47,9 +46,9 @@ TEST_F(Inventory, KeepsItemsBestFirstAndTellsEqualOnesApart) {
   Bag().RemoveItem(twin);
   Bag().ChangeItem(twin, Rebuilt({6, EItemRarity::Epic, 1}));
   Bag().ChangeItem(rare, Rebuilt({5, EItemRarity::Common, 1}));
-  Game.Start();
+  Start();
   EXPECT_EQ(Ids(), (std::vector{4, 1, 2, 5}));
-  EXPECT_TRUE(Game.Get<Common::Item::IItemNewHandler>().HasNewItems());
+  EXPECT_TRUE(Get<Common::Item::IItemNewHandler>().HasNewItems());
 
   int removed = 0;
   const Subscription counting = Bag().OnItemRemoved.Subscribe([&](const ItemPtr&) { ++removed; });
@@ -61,8 +60,8 @@ TEST_F(Inventory, KeepsItemsBestFirstAndTellsEqualOnesApart) {
 TEST_F(Inventory, KeepsTheRecordOfAnItemThatCannotBeRebuilt) {
   // Seed 777 draws the second of two slots, whose parameter has no range, and seed 1 the first.
   Configure(EConfigType::ItemTypeParamsConfig, R"({"Head": ["MaxHp"], "Ring": ["SpendResource"]})");
-  Store("InventoryStorage", R"([{"ID": 777, "Rarity": "Epic", "ItemLv": 3}, null, {"ID": 1}])");
-  Game.Start();
+  SetStored("InventoryStorage", R"([{"ID": 777, "Rarity": "Epic", "ItemLv": 3}, null, {"ID": 1}])");
+  Start();
   ASSERT_EQ(Ids(), std::vector{1});
 
   Bag().RemoveItem(Bag().InventoryItems().front());
@@ -70,16 +69,16 @@ TEST_F(Inventory, KeepsTheRecordOfAnItemThatCannotBeRebuilt) {
 }
 
 TEST_F(Inventory, AHeroPanelFilledTwiceStillShowsWhatFollowsTheRings) {
-  Game.Start();
+  Start();
   const ItemPtr rings[] = {Forged(EEquipSlot::Ring, {}), Forged(EEquipSlot::Ring, {})};
   for (const ItemPtr& item : {rings[0], rings[1], Forged(EEquipSlot::Head, {})}) Wear(item);
   HeroInfoView& panel = Panel();
 
-  Game.Get<IHeroInfoController>().SetupItems(panel);
-  Game.Game().Scene().Translations().SetCurrentLanguage("Russian");
-  Game.Get<IHeroInfoController>().SetupItems(panel);
+  Get<IHeroInfoController>().SetupItems(panel);
+  Game().Scene().Translations().SetCurrentLanguage("Russian");
+  Get<IHeroInfoController>().SetupItems(panel);
 
-  EXPECT_EQ(Game.TextOf("Hero/Head"), "Ур. 1");
+  EXPECT_EQ(TextOf("Hero/Head"), "Ур. 1");
   EXPECT_EQ(panel.EquipSlotDatas.at(6).ItemModel, rings[0]);
   EXPECT_EQ(panel.EquipSlotDatas.at(7).ItemModel, rings[1]);
 }
@@ -87,30 +86,30 @@ TEST_F(Inventory, AHeroPanelFilledTwiceStillShowsWhatFollowsTheRings) {
 TEST_F(Inventory, AHeroPanelShowsBonusesOnlyForABoughtHero) {
   Configure(EConfigType::CharactersParamsConfig,
             R"({"Archer": {"MaxHp": 500, "Armor": 12.5, "Damage": 20.125}, "Mage": {"MaxHp": 400}})");
-  Game.Start();
+  Start();
   Wear(Forged(EEquipSlot::Head,
               {{ECharacterParams::MaxHp, 9}, {ECharacterParams::Armor, 10}, {ECharacterParams::Damage, 0.004f}}));
   HeroInfoView& panel = Panel();
 
-  Game.Get<IHeroInfoController>().SetupStats(panel, ECharacterType::Archer);
+  Get<IHeroInfoController>().SetupStats(panel, ECharacterType::Archer);
   EXPECT_EQ(panel.InventoryStatsViews.at(0)->Text.Value(), "Health: <color=yellow>500</color><color=green>+9</color>");
-  EXPECT_EQ(Game.TextOf("Hero/Armor"), "Armor: 12.5%+1.25%");
-  EXPECT_EQ(Game.TextOf("Hero/Damage"), "Damage: 20.13");
+  EXPECT_EQ(TextOf("Hero/Armor"), "Armor: 12.5%+1.25%");
+  EXPECT_EQ(TextOf("Hero/Damage"), "Damage: 20.13");
 
-  Game.Get<IHeroInfoController>().SetupStats(panel, ECharacterType::Mage);
-  EXPECT_EQ(Game.TextOf("Hero/MaxHp"), "Health: 400");
+  Get<IHeroInfoController>().SetupStats(panel, ECharacterType::Mage);
+  EXPECT_EQ(TextOf("Hero/MaxHp"), "Health: 400");
 }
 
 TEST_F(Inventory, AHeroPanelShowsEachSkillsCardsTowardItsNextLevel) {
   Configure(EConfigType::SkillsUpgradeConfig, R"({"SkillUpgrades": {"ArcherArrow": {"2": 10, "3": 20}}})");
-  Store("SkillsProgressStorage",
-        R"({"ArcherArrow": {"UpgradeLvl": 2, "Count": 5}, "ArcherFastShot": {"UpgradeLvl": 3, "Count": 1}})");
-  Game.Start();
+  SetStored("SkillsProgressStorage",
+            R"({"ArcherArrow": {"UpgradeLvl": 2, "Count": 5}, "ArcherFastShot": {"UpgradeLvl": 3, "Count": 1}})");
+  Start();
   HeroInfoView& panel = Panel();
 
-  Game.Get<IHeroInfoController>().SetupSkills(panel, ECharacterType::Archer);
+  Get<IHeroInfoController>().SetupSkills(panel, ECharacterType::Archer);
 
-  EXPECT_EQ(Game.TextOf("Loadout/0/Progress"), "5/20");
+  EXPECT_EQ(TextOf("Loadout/0/Progress"), "5/20");
   EXPECT_EQ(panel.SkillInfoViews[0]->Progress->FillAmount(), 0.25f);
   EXPECT_FALSE(panel.SkillInfoViews[0]->Stars[2]->ActiveSelf());
   EXPECT_EQ(panel.SkillInfoViews[1]->ProgressCount->Value(), "MAX");

@@ -10,18 +10,18 @@ using Common::Character::ECharacterParams;
 using Common::Slot::EEquipSlot;
 using Bonuses = OrderedMap<ECharacterParams, float>;
 
-using ItemGenerator = PlayerModelTest;
+using ItemGenerator = PlayerModelFixture;
 
 TEST_F(ItemGenerator, DrawsSlotIconAndBonusesInTheOrderThatSavesRelyOn) {
   Configure(EConfigType::ItemTypeParamsConfig, R"({"Head": [], "Body": [], "Legs": [], "Weapon": [],
       "Shield": ["MaxHp", "Armor", "HpRegen"], "Amulet": [], "Ring": []})");
   Configure(EConfigType::GenerateRangeValuesConfig, R"({"MaxHp": {"MinValue": 10, "MaxValue": 20},
       "Armor": {"MinValue": 1, "MaxValue": 5}, "HpRegen": {"MinValue": 1, "MaxValue": 2}})");
-  Game.Start();
+  Start();
   const Sprite third = MakeSprite(BoxArt{});
   const ItemSpriteSetting icons{{{EEquipSlot::Shield, {{nullptr, nullptr, third}}}}};
-  ItemGeneratorController generator(icons, Game.Get<Common::Currency::ICurrencyStorage>(),
-                                    Game.Get<Common::DataProviders::IItemGenerateDataProvider>(), Game.Get<Random>());
+  ItemGeneratorController generator(icons, Currencies(), Get<Common::DataProviders::IItemGenerateDataProvider>(),
+                                    Get<Random>());
 
   const ItemPtr item = generator.GenerateItemFromItemInfo(std::make_shared<ItemData>(777, EItemRarity::Rare, 2));
 
@@ -37,11 +37,11 @@ TEST_F(ItemGenerator, DrawsSlotIconAndBonusesInTheOrderThatSavesRelyOn) {
 }
 
 TEST_F(ItemGenerator, ANewItemHasTheChaptersLevelAndComesBackTheSameFromItsSeed) {
-  Game.Start();
+  Start();
   for (const auto& [stage, level] : {std::pair(9, 1), {19, 2}, {20, 3}}) {
     SetAmount(ECurrencyType::Stage, stage);
     for (const EItemRarity rarity : EnumValues<EItemRarity>()) {
-      const ItemPtr item = Game.Get<IItemGeneratorController>().GenerateItem(rarity);
+      const ItemPtr item = Get<IItemGeneratorController>().GenerateItem(rarity);
       const ItemPtr again = Rebuilt(*item->ItemData);
 
       EXPECT_EQ(item->ItemData->ItemLv, level);

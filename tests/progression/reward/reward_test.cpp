@@ -19,8 +19,7 @@ using Common::Skill::ESkillType;
 using Kind = ERewardType;
 using Names = std::vector<std::string>;
 
-class Rewards : public PlayerModelTest {
- protected:
+struct Rewards : PlayerModelFixture {
   Rewards() {
     Configure(EConfigType::CurrencyValuesConfig, R"({"DefaultValues": {"Stage": 1, "Level": 1}})");
     Configure(EConfigType::DropRaritiesConfig, R"({"Common": 0, "Epic": 1})");
@@ -29,11 +28,11 @@ class Rewards : public PlayerModelTest {
               R"({"Common": {"Min": 1, "Max": 2}, "Rare": {"Min": 1, "Max": 2}, "Epic": {"Min": 1, "Max": 2}})");
   }
 
-  IRewardController& Service() { return Game.Get<IRewardController>(); }
-  LootBoxRewardsQueue& Boxes() { return Game.Get<LootBoxRewardsQueue>(); }
+  IRewardController& Service() { return Get<IRewardController>(); }
+  LootBoxRewardsQueue& Boxes() { return Get<LootBoxRewardsQueue>(); }
 
   SceneObject& NewGrid() {
-    SceneObject& root = Game.Game().Scene().CreateObject("");
+    SceneObject& root = Game().Scene().CreateObject("");
     Content::Kit::WindowRoot(root, "Rewards", 1000);
     return Content::Kit::Grid(root, "Grid", {160, 180});
   }
@@ -53,7 +52,7 @@ class Rewards : public PlayerModelTest {
   }
 
   Names CellsOf(SceneObject& grid) {
-    Game.Step();
+    Step();
     Names names;
     for (const SceneObject* cell : grid.Children()) names.push_back(cell->Name());
     return names;
@@ -61,7 +60,7 @@ class Rewards : public PlayerModelTest {
 };
 
 TEST_F(Rewards, EachAmountGoesToItsCurrencyAtTheClaimAndOnlyOnce) {
-  Game.Start();
+  Start();
   const OrderedMap<Kind, ECurrencyType> currencies{{Kind::Soft, ECurrencyType::Soft},
                                                    {Kind::Hard, ECurrencyType::Hard},
                                                    {Kind::Exp, ECurrencyType::Exp},
@@ -75,7 +74,7 @@ TEST_F(Rewards, EachAmountGoesToItsCurrencyAtTheClaimAndOnlyOnce) {
     SCOPED_TRACE(EnumName(kind));
     SceneObject& grid = Given({{kind, 3}, {kind, 5}});
     EXPECT_EQ(CellsOf(grid), Names{EnumName(kind)});
-    EXPECT_EQ(Game.TextOf("Grid/" + EnumName(kind)), "8");
+    EXPECT_EQ(TextOf("Grid/" + EnumName(kind)), "8");
     EXPECT_EQ(Amount(currency), 0);
 
     EXPECT_EQ(Claim(grid), (RewardTable{{kind, 8}}));
@@ -85,7 +84,7 @@ TEST_F(Rewards, EachAmountGoesToItsCurrencyAtTheClaimAndOnlyOnce) {
 }
 
 TEST_F(Rewards, ExperienceFillsLevelsAndRandomFragmentsJoinThoseOfTheirRarity) {
-  Game.Start();
+  Start();
   SceneObject& grid = Given({{Kind::Fragment, 4}, {Kind::FragmentEpic, 2}, {Kind::Exp, 26 + 52 + 7}});
   EXPECT_EQ(CellsOf(grid), (Names{"Exp", "FragmentEpic"}));
 
@@ -95,7 +94,7 @@ TEST_F(Rewards, ExperienceFillsLevelsAndRandomFragmentsJoinThoseOfTheirRarity) {
 }
 
 TEST_F(Rewards, TheItemsShownAreTheItemsGranted) {
-  Game.Start();
+  Start();
   SceneObject& grid = Given(
       {{Kind::ItemCommon, 1}, {Kind::ItemRare, 2}, {Kind::Item, 1}, {Kind::ItemEpic, 1}, {Kind::ItemLegendary, 1}});
   EXPECT_EQ(CellsOf(grid), (Names{"ItemLegendary", "ItemEpic", "ItemEpic", "ItemRare", "ItemRare", "ItemCommon"}));
@@ -103,17 +102,17 @@ TEST_F(Rewards, TheItemsShownAreTheItemsGranted) {
   for (const SceneObject* cell : grid.Children()) shown.push_back(cell->Get<Common::Item::ItemView>()->ItemModel);
 
   EXPECT_EQ(Claim(grid).At(Kind::ItemRare), 2);
-  EXPECT_EQ(Game.Get<Common::Inventory::IInventoryStorage>().InventoryItems(), shown);
+  EXPECT_EQ(Get<Common::Inventory::IInventoryStorage>().InventoryItems(), shown);
 }
 
 TEST_F(Rewards, SkillCardsAreGrantedWithTheirCellsForUpToFourDifferentSkills) {
-  Game.Start();
-  auto& owners = Game.Get<Common::DataProviders::ISkillSelectorDataProvider>();
-  auto& rarities = Game.Get<Common::DataProviders::ISkillProgressDataProvider>();
+  Start();
+  auto& owners = Get<Common::DataProviders::ISkillSelectorDataProvider>();
+  auto& rarities = Get<Common::DataProviders::ISkillProgressDataProvider>();
   for (const Kind kind : {Kind::Skill, Kind::CharacterSkill, Kind::SkillCommon, Kind::SkillRare, Kind::SkillEpic}) {
     SCOPED_TRACE(EnumName(kind));
     std::multiset<ESkillType> granted;
-    const Subscription listening = Game.Get<Common::Skill::ISkillsProgressStorage>().OnSkillUpdate.Subscribe(
+    const Subscription listening = Get<Common::Skill::ISkillsProgressStorage>().OnSkillUpdate.Subscribe(
         [&](ESkillType skill) { granted.insert(skill); });
 
     SceneObject& grid = Given({{kind, 9}});
@@ -134,19 +133,19 @@ TEST_F(Rewards, SkillCardsAreGrantedWithTheirCellsForUpToFourDifferentSkills) {
 
 TEST_F(Rewards, ASkillRewardTakesWhatAShortPoolHas) {
   Configure(EConfigType::SkillsUpgradeConfig, R"({"SkillRarities": {"Rare": ["MageLight", "ArcherArmor"]}})");
-  Game.Start();
+  Start();
   EXPECT_EQ(CellsOf(Given({{Kind::Soft, 5}, {Kind::SkillRare, 3}, {Kind::SkillEpic, 1}})),
             (Names{"ArcherArmor", "Soft"}));
 }
 
 TEST_F(Rewards, AnUnclaimedListKeepsItsCellsAndCanStillBeDoubled) {
-  Game.Start();
+  Start();
   SceneObject& grid = Given({{Kind::Soft, 20}});
   Service().GiveReward({MakeReward(Kind::Hard, 1)}, grid);
   EXPECT_EQ(CellsOf(grid), Names{"Soft"});
 
   Service().UpdateReward(Kind::Soft, 40, grid);
-  EXPECT_EQ(Game.TextOf("Grid/Soft"), "40");
+  EXPECT_EQ(TextOf("Grid/Soft"), "40");
   EXPECT_EQ(Claim(grid), (RewardTable{{Kind::Soft, 40}}));
 
   Service().GiveReward({MakeReward(Kind::Hard, 1)}, grid);
@@ -154,39 +153,39 @@ TEST_F(Rewards, AnUnclaimedListKeepsItsCellsAndCanStillBeDoubled) {
 }
 
 TEST_F(Rewards, ANewContainerInheritsNothingFromADestroyedOne) {
-  Game.Start();
+  Start();
   for (int i = 0; i < 5; ++i) {
     Given({{Kind::Soft, 100}, {Kind::ItemRare, 1}}).Parent()->Destroy();
-    Game.Step();
+    Step();
   }
   EXPECT_EQ(Claim(Given({{Kind::Soft, 1}})), (RewardTable{{Kind::Soft, 1}}));
 }
 
 TEST_F(Rewards, ATapOnACellAsksForItsInformation) {
   using namespace Common::Info;
-  Game.Start();
+  Start();
   SceneObject& grid = Given({{Kind::ItemEpic, 1}, {Kind::Hard, 5}, {Kind::LootBox, 2}, {Kind::SkillRare, 1}});
   Names asked;
   Subscriptions listening;
-  listening += Game.Get<ILootBoxInfoHandler>().OnShowLootBoxData.Subscribe([&](const RewardList& contents, int id) {
+  listening += Get<ILootBoxInfoHandler>().OnShowLootBoxData.Subscribe([&](const RewardList& contents, int id) {
     if (id == 2 && contents.at(0)->Count == 5) asked.push_back("LootBox");
   });
-  listening += Game.Get<ISkillInfoHandler>().OnShowSkillInfo.Subscribe(
-      [&](ESkillType skill) { asked.push_back(EnumName(skill)); });
-  listening += Game.Get<IPopupHandler>().OnShowPopup.Subscribe([&](Kind kind) { asked.push_back(EnumName(kind)); });
-  listening += Game.Get<IItemInfoHandler>().OnShowItem.Subscribe(
+  listening +=
+      Get<ISkillInfoHandler>().OnShowSkillInfo.Subscribe([&](ESkillType skill) { asked.push_back(EnumName(skill)); });
+  listening += Get<IPopupHandler>().OnShowPopup.Subscribe([&](Kind kind) { asked.push_back(EnumName(kind)); });
+  listening += Get<IItemInfoHandler>().OnShowItem.Subscribe(
       [&](const Common::Item::ItemPtr& item, auto) { asked.push_back("Item" + EnumName(item->ItemData->Rarity)); });
 
-  for (SceneObject* cell : grid.Children()) EXPECT_TRUE(Game.TryTap(*cell));
+  for (SceneObject* cell : grid.Children()) EXPECT_TRUE(TryTap(*cell));
 
   EXPECT_EQ(asked, CellsOf(grid));
 }
 
 TEST_F(Rewards, BoxesWaitInOrderThroughARestartUntilSomeoneOpensThem) {
-  Game.Start();
+  Start();
   Given({{Kind::LootBox, 1}, {Kind::LootBox, 99}, {Kind::LootBox, 2}});
   Boxes().Execute();
-  Game.Start();
+  Start();
 
   std::vector<LootBoxQueueData> opened;
   const Subscription opening = Boxes().GiveLootBox.Subscribe([&](const auto& box) { opened.push_back(box); });

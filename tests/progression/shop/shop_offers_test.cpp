@@ -7,8 +7,7 @@ namespace {
 using namespace Common::Shop;
 using namespace std::chrono_literals;
 
-class Offers : public PlayerModelTest {
- protected:
+struct Offers : PlayerModelFixture {
   Offers() {
     Configure(EConfigType::ShopOffersConfig, R"([
         {"OfferId": "late", "ShowTime": "01:00:00", "ShowCondition": {"Stage": 9, "ShowPriority": 9}},
@@ -19,16 +18,16 @@ class Offers : public PlayerModelTest {
 
   /// The offer on sale when a scene starts that much later.
   std::string OfferAfter(TimeSpan span) {
-    Game.Clock.Move(span);
-    Game.Get<ShopInitializeController>().Initialize();
-    return Game.Get<IShopOffersStorage>().CurrentOffer();
+    Clock.Move(span);
+    Get<ShopInitializeController>().Initialize();
+    return Get<IShopOffersStorage>().CurrentOffer();
   }
 
-  bool IsAnnouncementDue() { return Game.Get<IShopOfferNewHandler>().IsNew(); }
+  bool IsAnnouncementDue() { return Get<IShopOfferNewHandler>().IsNew(); }
 };
 
 TEST_F(Offers, TakeTurnsRestAndReturnEvenAfterAllHaveRested) {
-  Game.Start();
+  Start();
   EXPECT_EQ(OfferAfter(59min), "a");
   EXPECT_TRUE(IsAnnouncementDue()) << "a later scene's start must not swallow it";
   EXPECT_EQ(OfferAfter(1min), "b");
@@ -39,27 +38,27 @@ TEST_F(Offers, TakeTurnsRestAndReturnEvenAfterAllHaveRested) {
   EXPECT_TRUE(IsAnnouncementDue());
 
   SetAmount(ECurrencyType::Stage, 9);
-  EXPECT_EQ(Game.Get<IShopOfferSelectController>().SelectOffer()->OfferId, "late");
+  EXPECT_EQ(Get<IShopOfferSelectController>().SelectOffer()->OfferId, "late");
 }
 
 TEST_F(Offers, ABoughtOfferRestsAndTheNextComesWithTheNextStart) {
-  Store("ShopOffersStorage", R"({"OfferData": {"Id": "a", "OfferEnd": "2030-01-15T12:30:00"}})");
-  Game.Start();
+  SetStored("ShopOffersStorage", R"({"OfferData": {"Id": "a", "OfferEnd": "2030-01-15T12:30:00"}})");
+  Start();
   EXPECT_FALSE(IsAnnouncementDue());
 
-  Game.Clock.Set(*ParseDateTime("2030-01-15T12:10:00"));
-  Game.Get<IShopOfferSelectController>().BuyOffer();
+  Clock.Set(*ParseDateTime("2030-01-15T12:10:00"));
+  Get<IShopOfferSelectController>().BuyOffer();
   EXPECT_EQ(Stored("ShopOffersStorage"), R"({"OfferData":null,"UsedOffers":{"a":"2030-01-16T12:10:00+00:00"}})");
 
-  Game.Start();
-  EXPECT_EQ(Game.Get<IShopOffersStorage>().CurrentOffer(), "b");
+  Start();
+  EXPECT_EQ(Get<IShopOffersStorage>().CurrentOffer(), "b");
 }
 
 TEST_F(Offers, EndAndReturnAtTheSameMomentsInAnotherTimeZone) {
-  Store("ShopOffersStorage", R"({"OfferData": {"Id": "a", "OfferEnd": "2030-01-15T09:00:00.5-03:30"},
+  SetStored("ShopOffersStorage", R"({"OfferData": {"Id": "a", "OfferEnd": "2030-01-15T09:00:00.5-03:30"},
                                  "UsedOffers": {"b": "2030-01-15T15:45:00+03:00"}})");
-  Game.Start();
-  EXPECT_EQ(DateTimeText(Game.Get<IShopOffersStorage>().EndOfferTime()), "2030-01-15T12:30:00.500");
+  Start();
+  EXPECT_EQ(DateTimeText(Get<IShopOffersStorage>().EndOfferTime()), "2030-01-15T12:30:00.500");
   EXPECT_EQ(OfferAfter(29min), "a");
   EXPECT_EQ(OfferAfter(2min), "");
   EXPECT_NE(Stored("ShopOffersStorage").find(R"("b":"2030-01-15T15:45:00+03:00")"), std::string::npos);
@@ -67,9 +66,9 @@ TEST_F(Offers, EndAndReturnAtTheSameMomentsInAnotherTimeZone) {
 }
 
 TEST_F(Offers, OneThatIsNoLongerConfiguredIsReplaced) {
-  Store("ShopOffersStorage", R"({"OfferData": {"Id": "gone", "OfferEnd": "2031-01-01T00:00:00"}})");
-  Game.Start();
-  EXPECT_EQ(Game.Get<IShopOffersStorage>().CurrentOffer(), "a");
+  SetStored("ShopOffersStorage", R"({"OfferData": {"Id": "gone", "OfferEnd": "2031-01-01T00:00:00"}})");
+  Start();
+  EXPECT_EQ(Get<IShopOffersStorage>().CurrentOffer(), "a");
 }
 
 TEST(PriceTexts, NameTheCurrencyAndRoundTheOldPrice) {

@@ -6,8 +6,7 @@ namespace {
 using namespace Common::Skill;
 using enum ESkillType;
 
-class SkillProgress : public PlayerModelTest {
- protected:
+struct SkillProgress : PlayerModelFixture {
   SkillProgress() {
     Configure(EConfigType::SkillProgressValuesConfig,
               R"({"ArcherArrow": {"UpgradeLvl": 1, "Count": 0}, "MageLight": {"UpgradeLvl": 0, "Count": 0}})");
@@ -17,14 +16,14 @@ class SkillProgress : public PlayerModelTest {
     Configure(EConfigType::SkillsUpgradeParamsConfig, R"({"ArcherArrow": {"Value": 15}, "MageLight": {"Value": 5}})");
   }
 
-  ISkillsProgressStorage& Progress() { return Game.Get<ISkillsProgressStorage>(); }
-  ISkillModelController& Models() { return Game.Get<ISkillModelController>(); }
-  void AddCards(ESkillType skill, int count) { Game.Get<ISkillProgressController>().AddSkillsCards(skill, count); }
+  ISkillsProgressStorage& Progress() { return Get<ISkillsProgressStorage>(); }
+  ISkillModelController& Models() { return Get<ISkillModelController>(); }
+  void AddCards(ESkillType skill, int count) { Get<ISkillProgressController>().AddSkillsCards(skill, count); }
   static float ValueOf(const ISkillModel* model) { return model->SkillParams().At(ESkillParamsType::Value); }
 };
 
 TEST_F(SkillProgress, CardsBuyAsManyLevelsAsTheyPayFor) {
-  Game.Start();
+  Start();
   const struct {
     int Level, Cards, Added, NewLevel, NewCards;
   } cases[] = {{1, 0, 9, 1, 9}, {1, 0, 25, 2, 15}, {2, 15, 5, 3, 0}, {1, 0, 30, 3, 0}, {3, 4, 100, 3, 104}};
@@ -41,7 +40,7 @@ TEST_F(SkillProgress, CardsBuyAsManyLevelsAsTheyPayFor) {
 }
 
 TEST_F(SkillProgress, ModelsFollowTheLevelAndAnOpponentHasItsOwn) {
-  Game.Start();
+  Start();
   const ISkillModel* arrow = Models().GetSkillModel(ArcherArrow);
   EXPECT_EQ(ValueOf(Models().GetSkillModel(MageLight)), 50) << "a locked skill shows its first level";
 
@@ -54,26 +53,26 @@ TEST_F(SkillProgress, ModelsFollowTheLevelAndAnOpponentHasItsOwn) {
   EXPECT_EQ(ValueOf(Models().GetEnemySkillModel(MageLight)), 45);
   EXPECT_EQ(Models().GetEnemySkillModel(ArcherArrow), nullptr);
 
-  Game.Start();
+  Start();
   EXPECT_EQ(ValueOf(Models().GetSkillModel(ArcherArrow)), 130);
 }
 
 TEST_F(SkillProgress, ASkillMissingFromTheSaveStartsAsConfigured) {
-  Store("SkillsProgressStorage", R"({"MageLight": {"UpgradeLvl": 2, "Count": 3}})");
-  Game.Start();
+  SetStored("SkillsProgressStorage", R"({"MageLight": {"UpgradeLvl": 2, "Count": 3}})");
+  Start();
   EXPECT_EQ(Progress().SkillLvl(MageLight), 2);
   EXPECT_EQ(Progress().SkillLvl(ArcherArrow), 1);
 }
 
 TEST_F(SkillProgress, TheBadgeLastsUntilItIsSeenAndASceneStarts) {
-  Game.Start();
+  Start();
   AddCards(ArcherArrow, 1);
-  Game.Start();
-  Game.Get<ISkillNewHandler>().DisableNotify();
-  EXPECT_TRUE(Game.Get<ISkillNewHandler>().HasNewSkills());
+  Start();
+  Get<ISkillNewHandler>().DisableNotify();
+  EXPECT_TRUE(Get<ISkillNewHandler>().HasNewSkills());
 
-  Game.UntilScene("MetaScene");
-  EXPECT_FALSE(Game.Get<ISkillNewHandler>().HasNewSkills());
+  UntilScene("MetaScene");
+  EXPECT_FALSE(Get<ISkillNewHandler>().HasNewSkills());
 }
 
 }

@@ -8,8 +8,7 @@ using namespace Common::Task;
 using namespace std::chrono_literals;
 using enum ETaskType;
 
-class Tasks : public PlayerModelTest {
- protected:
+struct Tasks : PlayerModelFixture {
   Tasks() {
     Configure(EConfigType::TasksDataConfig, R"({"KillEnemy": {"IsAvailable": 1, "CompleteTarget": 10},
         "DoDamage": {"IsAvailable": 1, "CompleteTarget": 50}, "KillBoss": {"IsAvailable": 5, "CompleteTarget": 1},
@@ -23,8 +22,8 @@ class Tasks : public PlayerModelTest {
               R"({"TasksRewards": [{"Soft": 300}], "ResetTasks": )" + std::to_string(hours) + "}");
   }
 
-  ITaskStorage& Progress() { return Game.Get<ITaskStorage>(); }
-  ITaskRewardsStorage& Reward() { return Game.Get<ITaskRewardsStorage>(); }
+  ITaskStorage& Progress() { return Get<ITaskStorage>(); }
+  ITaskRewardsStorage& Reward() { return Get<ITaskRewardsStorage>(); }
 };
 
 TEST_F(Tasks, PeriodsEndAtMultiplesOfTheirLengthOrAtMidnight) {
@@ -37,14 +36,14 @@ TEST_F(Tasks, PeriodsEndAtMultiplesOfTheirLengthOrAtMidnight) {
                {0, "2030-01-15T03:00:00", "2030-01-16T00:00:00"}};
   for (const auto& each : cases) {
     SetPeriod(each.Hours);
-    Game.Start();
-    Game.Clock.Set(*ParseDateTime(each.Now));
-    EXPECT_EQ(DateTimeText(Game.Get<ITaskEndTimeController>().CalculateEndTime()), each.End);
+    Start();
+    Clock.Set(*ParseDateTime(each.Now));
+    EXPECT_EQ(DateTimeText(Get<ITaskEndTimeController>().CalculateEndTime()), each.End);
   }
 }
 
 TEST_F(Tasks, ProgressStopsAtTheTargetAndCompletesOnce) {
-  Game.Start();
+  Start();
   EXPECT_EQ(Progress().TargetTask().At(DoDamage), 600);
   std::vector<int> reports;
   Subscriptions listening;
@@ -63,28 +62,28 @@ TEST_F(Tasks, ProgressStopsAtTheTargetAndCompletesOnce) {
 }
 
 TEST_F(Tasks, APeriodSurvivesARestartAndIsReplacedByTheFirstSceneAfterItsEnd) {
-  Game.Start();
+  Start();
   Progress().UpdateTask(KillEnemy, 3);
   Reward().GiveRewards();
   EXPECT_EQ(Stored("TaskRewardsStorage"),
             R"({"RewardsCollected":true,"TaskRewards":{"Soft":300},"TargetTime":"2030-01-15T16:00:00"})");
 
-  Game.Start();
+  Start();
   EXPECT_EQ(Progress().Tasks().At(KillEnemy), 3);
 
   SetAmount(ECurrencyType::Stage, 5);
-  Game.Clock.Move(4h);
-  Game.Logged.clear();
-  Game.UntilScene("MetaScene");
+  Clock.Move(4h);
+  Logged.clear();
+  UntilScene("MetaScene");
   EXPECT_EQ(Progress().Tasks().size(), 3u) << "of the four that are available now";
   EXPECT_EQ(Progress().Tasks().ValueOr(KillEnemy), 0);
   EXPECT_FALSE(Reward().IsRewardClaimed());
-  EXPECT_GT(Game.CountLogged("Meta_task_create"), 0);
+  EXPECT_GT(CountLogged("Meta_task_create"), 0);
 }
 
 TEST_F(Tasks, ANewPeriodOnRequestAnnouncesItsRewardAndThenItsTasks) {
   Configure(EConfigType::TasksDataConfig, R"({"KillEnemy": {"IsAvailable": 1, "CompleteTarget": 10}})");
-  Game.Start();
+  Start();
   Progress().UpdateTask(KillEnemy, 3);
   Reward().GiveRewards();
   std::string heard;
@@ -93,8 +92,8 @@ TEST_F(Tasks, ANewPeriodOnRequestAnnouncesItsRewardAndThenItsTasks) {
   listening += Progress().OnTasksReset.Subscribe([&] { heard += "reset "; });
   listening += Progress().OnTasksAdd.Subscribe([&](const auto& kinds) { heard += EnumName(kinds.at(0)); });
 
-  Game.Clock.Move(5h);
-  Game.Get<ITaskSelector>().SelectTask();
+  Clock.Move(5h);
+  Get<ITaskSelector>().SelectTask();
   EXPECT_EQ(heard, "reward reset KillEnemy");
   EXPECT_EQ(Stored("TaskStorage"), R"({"CurrentTasks":{"KillEnemy":0},"TargetTasks":{"KillEnemy":10}})");
   EXPECT_EQ(DateTimeText(Reward().TargetTime()), "2030-01-16T00:00:00");
@@ -104,10 +103,10 @@ TEST_F(Tasks, ANewPeriodOnRequestAnnouncesItsRewardAndThenItsTasks) {
 TEST_F(Tasks, ADamagedTaskRecordIsMendedWithoutOfferingTheRewardAgain) {
   for (const char* tasks :
        {"[oops", R"({"CurrentTasks": {"KillEnemy": 3}})", R"({"TargetTasks": {"KillEnemy": 10}})"}) {
-    Game.Quit();
-    Store("TaskRewardsStorage", R"({"RewardsCollected": true, "TargetTime": "2030-01-15T16:00:00"})");
-    Store("TaskStorage", tasks);
-    Game.Start();
+    Quit();
+    SetStored("TaskRewardsStorage", R"({"RewardsCollected": true, "TargetTime": "2030-01-15T16:00:00"})");
+    SetStored("TaskStorage", tasks);
+    Start();
     EXPECT_EQ(Progress().TargetTask().ValueOr(KillEnemy), 10) << tasks;
     EXPECT_FALSE(Progress().IsAllComplete()) << tasks;
     EXPECT_TRUE(Reward().IsRewardClaimed()) << tasks;
