@@ -22,7 +22,6 @@
 #include "frame/sound/sound_installer.h"
 #include "frame/time_providers/time_providers_installer.h"
 #include "frame/version/version_installer.h"
-#include "platform/scene/scene.h"
 
 namespace App {
 namespace {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "battle_flow/level/level.h"
-#include "frame/currency/currency.h"
 #include "progression/reward/reward.h"
 #include "support/test_battle.h"
 

@@ -1,6 +1,5 @@
 #include "battle/attack/attack.h"
 #include "battle_flow/flow_fixture.h"
-#include "progression/character/character.h"
 #include "progression/task/task.h"
 #include "skills/skills.h"
 

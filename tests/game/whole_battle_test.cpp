@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "frame/currency/currency.h"
 #include "support/test_battle.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "battle/world_state/world_state.h"
 #include "platform/core/random.h"
 #include "skills/records/records.h"
 #include "skills/sparring.h"

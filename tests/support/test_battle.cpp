@@ -2,7 +2,6 @@
 
 #include "battle/attack/attack.h"
 #include "battle/input_player/input_player.h"
-#include "frame/currency/currency.h"
 
 using Common::Character::ECharacterParams;
 using Game::Characters::ICharacter;

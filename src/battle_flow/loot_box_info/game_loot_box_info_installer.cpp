@@ -2,7 +2,6 @@
 
 #include "battle_flow/loot_box_info/game_loot_box_info_controller.h"
 #include "platform/scene/scene.h"
-#include "progression/reward/loot_box_cells.h"
 
 namespace Game::LootBoxInfo::inline Installers {
 

@@ -71,11 +71,11 @@ SkillInfoView& NamedSkillCell(SceneObject& root) {
   return cell;
 }
 
-SkillInfoView& SkillPanel(SceneObject& root, float footerHeight) {
+SkillInfoView& SkillPanel(SceneObject& root) {
   constexpr float EmblemTop = 104;
   constexpr float EmblemHeight = 300;
 
-  Kit::Root(root, "Panel").Size(SkillPanelSize.x, SkillPanelSize.y + footerHeight);
+  Kit::Root(root, "Panel").Size(SkillPanelSize.x, SkillPanelSize.y);
   root.Add<Image>(Kit::PanelSprite());
   Button& button = root.Add<Button>();
   auto& punch = Kit::Punchable(root);
@@ -85,8 +85,7 @@ SkillInfoView& SkillPanel(SceneObject& root, float footerHeight) {
   SkillInfoParts parts = SkillEmblem(ScaledFace(emblem, SkillCellSize), button, punch);
   parts.SkillName = &*Kit::Ribbon(root, "Name").Size(SkillPanelSize.x - 120, 128).Top(0, -60);
 
-  const auto well =
-      Kit::Picture(root, "Well", Kit::WellSprite()).Fill({40, EmblemTop + EmblemHeight + 28, 40, 40 + footerHeight});
+  const auto well = Kit::Picture(root, "Well", Kit::WellSprite()).Fill({40, EmblemTop + EmblemHeight + 28, 40, 40});
   parts.Description = &*Kit::Label(well, "Description").Fill({28, 12}).Wrapped();
   const auto plate = Kit::Picture(root, "Plate", Kit::WellSprite()).Size(420, 68).Bottom(0, -116);
   Kit::Caption(plate, "Hint", "UI/TAP_TO_CLOSE", Kit::SmallSize).Fill({16, 0}).Tint(Kit::TextMuted);

@@ -20,7 +20,7 @@ Common::Skill::SkillInfoView& SkillCell(SceneObject& root);
 /// The same with the skill's name beneath.
 Common::Skill::SkillInfoView& NamedSkillCell(SceneObject& root);
 /// A pop-up's panel, centred in its parent: the name on a ribbon, the cell and the description, and under it a
-/// hint on closing. A tap on the panel presses the view's button. `footerHeight` is kept free at its bottom.
-Common::Skill::SkillInfoView& SkillPanel(SceneObject& root, float footerHeight = 0);
+/// hint on closing. A tap on the panel presses the view's button.
+Common::Skill::SkillInfoView& SkillPanel(SceneObject& root);
 
 }

@@ -11,7 +11,6 @@
 namespace {
 
 using Common::Currency::ECurrencyType;
-using Common::Currency::ICurrencyStorage;
 using Common::DataStorage::IDataStorage;
 using namespace Common::GameSettings;
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "content/notifications/notifications.h"
-#include "frame/currency/currency.h"
 #include "frame/game_settings/game_settings.h"
 #include "platform/device/stand_ins.h"
 #include "support/test_game.h"

@@ -14,7 +14,6 @@
 namespace {
 
 using namespace Common::Reward;
-using Common::Item::EItemRarity;
 using Common::Skill::ESkillType;
 using Kind = ERewardType;
 using Names = std::vector<std::string>;
