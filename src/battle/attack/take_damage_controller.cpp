@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/param/combat_formulas.h"
 #include "platform/core/texts.h"
 
 namespace Game::Attack::inline Controllers {
@@ -14,8 +15,8 @@ using Systems::AI::StateMachine::ECharacterState;
 void TakeDamageController::TakeDamage(ICharacter& from, ICharacter* to, EAttackDirection direction) {
   if (!to || !to->IsAlive()) return;
 
-  const bool isCrit = Roll(_calculator.CalculateCritChance(from));
-  if (Roll(_calculator.CalculateEvade(*to))) {
+  const bool isCrit = Param::RollChance(_random, _calculator.CalculateCritChance(from));
+  if (Param::RollChance(_random, _calculator.CalculateEvade(*to))) {
     _texts.ShowText("Miss", *to, EDamageType::Miss);
     return;
   }
@@ -40,14 +41,8 @@ void TakeDamageController::TakeDamage(ICharacter* to, float damage) {
   if (to && to->IsAlive()) Wound(*to, std::max(damage, 0.0f), false);
 }
 
-bool TakeDamageController::Roll(float percentChance) {
-  return percentChance >= static_cast<float>(_random.Range(1, 100));
-}
-
-// Neither armour above 100 percent nor a debuff that takes damage below 0 may turn a hit into a heal.
 float TakeDamageController::AfterArmor(float damage, const ICharacter& victim) const {
-  if (damage <= 0) return 0;
-  return std::max(damage - damage * _calculator.CalculateArmor(victim), 0.0f);
+  return Param::AfterArmor(damage, _calculator.CalculateArmor(victim));
 }
 
 ECharacterState TakeDamageController::StateOf(const ICharacter& character) const {

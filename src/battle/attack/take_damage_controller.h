@@ -24,7 +24,6 @@ class TakeDamageController final : public ITakeDamageController {
   void TakeDamage(Characters::ICharacter* to, float damage) override;
 
  private:
-  bool Roll(float percentChance);
   float AfterArmor(float damage, const Characters::ICharacter& victim) const;
   Systems::AI::StateMachine::ECharacterState StateOf(const Characters::ICharacter& character) const;
   bool FlinchesAtBasicHit(const Characters::ICharacter& victim) const;

@@ -1,6 +1,6 @@
 #include "battle/character_systems/character_regen_systems.h"
 
-#include <algorithm>
+#include "battle/param/combat_formulas.h"
 
 namespace Game::Systems::Characters::inline Controllers {
 
@@ -13,7 +13,7 @@ void RegenerateHealth(ICharacter& character, float bonusRate, float deltaTime) {
   using enum ECharacterParams;
   auto& model = character.Model();
   if (!model.IsAlive() || model[Hp] >= model[MaxHp]) return;
-  model.SetParamValue(Hp, std::clamp(model[Hp] + (model[HpRegen] + bonusRate) * deltaTime, 0.0f, model[MaxHp]));
+  Param::AddWithin(model, Hp, MaxHp, (model[HpRegen] + bonusRate) * deltaTime);
 }
 
 }

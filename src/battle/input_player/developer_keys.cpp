@@ -1,6 +1,6 @@
 #include "battle/input_player/developer_keys.h"
 
-#include <algorithm>
+#include "battle/param/combat_formulas.h"
 
 namespace Game::InputPlayer::inline Controllers {
 
@@ -10,7 +10,7 @@ using Common::Character::ECharacterParams;
 namespace {
 
 void RestoreTenth(Common::Character::ICharacterModel& model, ECharacterParams param, ECharacterParams maximum) {
-  model.SetParamValue(param, std::max(std::min(model[param] + model[maximum] * 0.1f, model[maximum]), 0.0f));
+  Param::AddWithin(model, param, maximum, model[maximum] * 0.1f);
 }
 
 }

@@ -1,6 +1,6 @@
 #include "battle/resource/resource_controllers.h"
 
-#include <algorithm>
+#include "battle/param/combat_formulas.h"
 
 namespace Game::Systems::Resource::inline Controllers {
 
@@ -11,8 +11,7 @@ void SteadyResourceController::Execute(Game::Characters::ICharacter& character, 
   if (worldState != WorldState::EWorldState::Battle || model[Resource] >= model[MaxResource]) return;
 
   const float rate = model[ResourceRegen] + _modifiers.GetParamsModifiers(character, ResourceRegen);
-  const float value = model[Resource] + rate * deltaTime;
-  model.SetParamValue(Resource, value < 0 ? 0 : std::min(value, model[MaxResource]));
+  Param::AddWithin(model, Resource, MaxResource, rate * deltaTime);
 }
 
 }

@@ -1,7 +1,6 @@
 #include "battle_flow/stage_reward/stage_reward_select_controller.h"
 
-#include <algorithm>
-
+#include "battle/param/combat_formulas.h"
 #include "platform/core/texts.h"
 
 namespace Game::StageReward::inline Controllers {
@@ -37,10 +36,9 @@ void StageRewardSelectController::Heal(IStageRewardController* reward) {
   const Characters::ICharacter* hero = _characters.LivingPlayer();
   if (!reward || !reward->CanBeTaken() || !hero) return;
   auto& model = hero->Model();
-  const float maxHp = model[ECharacterParams::MaxHp];
-  const float amount = HealShare * maxHp;
+  const float amount = HealShare * model[ECharacterParams::MaxHp];
   _texts.ShowText(NumberText(amount), *hero, EDamageType::Heal);
-  model.SetParamValue(ECharacterParams::Hp, std::min(model[ECharacterParams::Hp] + amount, maxHp));
+  Param::AddWithin(model, ECharacterParams::Hp, ECharacterParams::MaxHp, amount);
   reward->DoAction([this] { _world.SetWorldState(EWorldState::EndWave); });
 }
 

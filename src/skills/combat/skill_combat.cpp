@@ -1,7 +1,6 @@
 #include "skills/combat/skill_combat.h"
 
-#include <algorithm>
-
+#include "battle/param/combat_formulas.h"
 #include "skills/combat/skill_numbers.h"
 
 namespace Game::Skills::inline Controllers {
@@ -27,8 +26,7 @@ SkillHit SkillCombat::Hit(const ICharacter& caster, const ISkillModel& model, bo
 }
 
 SkillHit SkillCombat::Roll(const ICharacter& caster, const ISkillModel& model) {
-  const int roll = _random.Range(1, 100);
-  return Hit(caster, model, _calculator.CalculateCritChance(caster) >= static_cast<float>(roll));
+  return Hit(caster, model, Param::RollChance(_random, _calculator.CalculateCritChance(caster)));
 }
 
 SkillHit SkillCombat::RollMultiplied(const ICharacter& caster, const ISkillModel& model) {
@@ -41,8 +39,7 @@ float SkillCombat::Deal(ICharacter& from, ICharacter& to, SkillHit hit) {
   using DamageText::EDamageType;
   _damage.TakeDamage(from, &to, hit.Damage, hit.IsCritical ? EDamageType::Critical : EDamageType::Default, hit.Flinches,
                      hit.Direction);
-  // Armour above 100 percent must not turn the heal that follows into a wound that nobody dies of.
-  return std::max(hit.Damage - hit.Damage * _calculator.CalculateArmor(to), 0.0f);
+  return Param::AfterArmor(hit.Damage, _calculator.CalculateArmor(to));
 }
 
 void SkillCombat::Tick(ICharacter& from, ICharacter& to, const ISkillModel& model) {
