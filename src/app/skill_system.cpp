@@ -5,7 +5,7 @@
 #include "content/battle_windows/status_effects_window.h"
 #include "skills/auto_play/auto_play_installer.h"
 #include "skills/bases/base_skills_installer.h"
-#include "skills/effect_behaviours/effect_behaviours.h"
+#include "skills/effect_behaviours/effect_behaviours_installer.h"
 #include "skills/heroes/archer/archer_skills.h"
 #include "skills/heroes/mage/mage_skills.h"
 #include "skills/heroes/paladin/paladin_skills.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frame/data_storage/news_flag.h"
 #include "frame/mediators/mediators.h"
-#include "platform/core/preferences.h"
 #include "progression/inventory/inventory.h"
 #include "progression/item/item.h"
 
@@ -12,19 +12,16 @@ class ItemNewHandler final : public IItemNewHandler, public Mediators::IPreIniti
  public:
   ItemNewHandler(Inventory::IInventoryStorage& inventory, IPreferences& preferences);
 
-  bool HasNewItems() const override { return _hasNewItems; }
-  void DisableNotify() override;
+  bool HasNewItems() const override { return _news.IsSet(); }
+  void DisableNotify() override { _news.MarkSeen(); }
 
   Mediators::EInitializationOrder InitializationOrder() const override {
     return Mediators::EInitializationOrder::First;
   }
-  void Initialize() override;
+  void Initialize() override { _news.Load(); }
 
  private:
-  void MarkNew();
-
-  IPreferences& _preferences;
-  bool _hasNewItems = false;
+  DataStorage::NewsFlag _news;
   Subscriptions _subscriptions;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "frame/data_storage/news_flag.h"
 #include "frame/mediators/mediators.h"
-#include "platform/core/preferences.h"
 #include "progression/skill/skill.h"
 
 namespace Common::Skill::inline Controllers {
@@ -11,19 +11,16 @@ class SkillNewHandler final : public ISkillNewHandler, public Mediators::IPreIni
  public:
   SkillNewHandler(ISkillsProgressStorage& progress, IPreferences& preferences);
 
-  bool HasNewSkills() const override { return _hasNewSkills; }
-  void DisableNotify() override;
+  bool HasNewSkills() const override { return _news.IsSet(); }
+  void DisableNotify() override { _news.MarkSeen(); }
 
   Mediators::EInitializationOrder InitializationOrder() const override {
     return Mediators::EInitializationOrder::Second;
   }
-  void Initialize() override;
+  void Initialize() override { _news.Load(); }
 
  private:
-  void MarkNew();
-
-  IPreferences& _preferences;
-  bool _hasNewSkills = false;
+  DataStorage::NewsFlag _news;
   Subscriptions _subscriptions;
 };
 

@@ -51,16 +51,4 @@ void DefaultPeriodicBehaviour::OnEndSkill(BehaviourModel& model) {
   if (model.To.IsEnemy()) LastingBehaviour::OnEndSkill(model);
 }
 
-void BehaviourInstaller::Install(Container& container) const {
-  container.BindPerRequest<DefaultAoeBuffController>();
-  container.BindPerRequest<DefaultBuffDurationBehaviour>();
-  container.BindPerRequest<DefaultBuffHitBehaviour>();
-  container.BindPerRequest<DefaultBurstDamageBehaviour>();
-  container.BindPerRequest<DefaultPeriodicBehaviour>();
-  container.BindPerRequest<DefaultTakeDamageBehaviour>();
-  container.BindPerRequest<ShellBurstDamageBehaviour>();
-  container.BindPerRequest<ShellPeriodicDamageBehaviour>();
-  container.Bind<BehaviourFactories>();
-}
-
 }

@@ -40,14 +40,17 @@ class FlashBehaviour : public EffectBehaviour {
   void OnMergeSkill(BehaviourModel& model) override { OnStartSkill(model); }
 };
 
+/// The flash of a buff that makes hits splash.
 struct DefaultAoeBuffController final : FlashBehaviour {
   using FlashBehaviour::FlashBehaviour;
 };
 
+/// The flash of a buff that lasts a number of hits.
 struct DefaultBuffHitBehaviour final : FlashBehaviour {
   using FlashBehaviour::FlashBehaviour;
 };
 
+/// The flash of a skill that answers wounds.
 struct DefaultTakeDamageBehaviour final : FlashBehaviour {
   using FlashBehaviour::FlashBehaviour;
 };
@@ -61,10 +64,12 @@ class ImpactBehaviour : public EffectBehaviour {
   void OnStartSkill(BehaviourModel& model) override;
 };
 
+/// The impact of an instant hit.
 struct DefaultBurstDamageBehaviour final : ImpactBehaviour {
   using ImpactBehaviour::ImpactBehaviour;
 };
 
+/// The impact of a projectile or a nova.
 struct ShellBurstDamageBehaviour final : ImpactBehaviour {
   using ImpactBehaviour::ImpactBehaviour;
 };
@@ -119,11 +124,6 @@ struct BehaviourFactories {
   Factory<DefaultTakeDamageBehaviour>& TakeDamage;
   Factory<ShellBurstDamageBehaviour>& ShellBurst;
   Factory<ShellPeriodicDamageBehaviour>& ShellPeriodic;
-};
-
-/// Binds the effect behaviours, a new one for each request.
-struct BehaviourInstaller {
-  void Install(Container& container) const;
 };
 
 }
