@@ -8,7 +8,7 @@ namespace Common::Analitycs::inline Controllers {
 /// Reads the standard parameters from the currency store.
 class AnalyticsHelper final : public IAnalyticsHelper {
  public:
-  explicit AnalyticsHelper(const Currency::ICurrencyStorage& currencyStorage) : _currencyStorage(currencyStorage) {}
+  explicit AnalyticsHelper(const Currency::ICurrencyStorage& currencies) : _currencies(currencies) {}
 
   void SetStage(AnalyticsParameters& parameters) const override { parameters["stage"] = Amount(Kind::Stage); }
   void SetSoft(AnalyticsParameters& parameters) const override { parameters["soft"] = Amount(Kind::Soft); }
@@ -18,9 +18,9 @@ class AnalyticsHelper final : public IAnalyticsHelper {
  private:
   using Kind = Currency::ECurrencyType;
 
-  int Amount(Kind kind) const { return _currencyStorage.GetCurrency(kind); }
+  int Amount(Kind kind) const { return _currencies.GetCurrency(kind); }
 
-  const Currency::ICurrencyStorage& _currencyStorage;
+  const Currency::ICurrencyStorage& _currencies;
 };
 
 }

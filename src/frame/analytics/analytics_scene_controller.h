@@ -7,16 +7,16 @@ namespace Common::Analitycs::inline Controllers {
 /// Reports each scene's launch; the hub's with the player's amounts.
 class AnalyticsSceneController final : public IAnalyticsSceneController {
  public:
-  AnalyticsSceneController(const IAnalyticsHelper& analyticsHelper, IAnalyticsMediator& analyticsMediator)
-      : _analyticsHelper(analyticsHelper), _analyticsMediator(analyticsMediator) {}
+  AnalyticsSceneController(const IAnalyticsHelper& helper, IAnalyticsMediator& mediator)
+      : _helper(helper), _mediator(mediator) {}
 
   void Initialize(Mediators::ESceneType sceneType) override;
 
  private:
   void ReportHubLaunch();
 
-  const IAnalyticsHelper& _analyticsHelper;
-  IAnalyticsMediator& _analyticsMediator;
+  const IAnalyticsHelper& _helper;
+  IAnalyticsMediator& _mediator;
 };
 
 }

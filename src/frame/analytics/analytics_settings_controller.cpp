@@ -11,19 +11,17 @@ const OrderedMap<GameSettings::ESettingsToggle, std::string> ToggleEvents = {
 
 }
 
-AnalyticsSettingsController::AnalyticsSettingsController(GameSettings::ISettingsController& settingsController,
-                                                         const IAnalyticsHelper& analyticsHelper,
-                                                         IAnalyticsMediator& analyticsMediator)
-    : _analyticsHelper(analyticsHelper), _analyticsMediator(analyticsMediator) {
-  _subscriptions +=
-      settingsController.OnToggleChange.Subscribe([this](auto toggle, bool value) { Report(toggle, value); });
+AnalyticsSettingsController::AnalyticsSettingsController(GameSettings::ISettingsController& settings,
+                                                         const IAnalyticsHelper& helper, IAnalyticsMediator& mediator)
+    : _helper(helper), _mediator(mediator) {
+  _subscriptions += settings.OnToggleChange.Subscribe([this](auto toggle, bool value) { Report(toggle, value); });
 }
 
 void AnalyticsSettingsController::Report(GameSettings::ESettingsToggle toggle, bool value) {
   AnalyticsParameters parameters;
-  _analyticsHelper.SetStage(parameters);
+  _helper.SetStage(parameters);
   parameters["value"] = value;
-  _analyticsMediator.ReportEvent(ToggleEvents.At(toggle), parameters);
+  _mediator.ReportEvent(ToggleEvents.At(toggle), parameters);
 }
 
 }

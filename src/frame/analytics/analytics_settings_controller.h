@@ -8,14 +8,14 @@ namespace Common::Analitycs::inline Controllers {
 /// Reports every use of a settings switch.
 class AnalyticsSettingsController final : public IAnalyticsSettingsController {
  public:
-  AnalyticsSettingsController(GameSettings::ISettingsController& settingsController,
-                              const IAnalyticsHelper& analyticsHelper, IAnalyticsMediator& analyticsMediator);
+  AnalyticsSettingsController(GameSettings::ISettingsController& settings, const IAnalyticsHelper& helper,
+                              IAnalyticsMediator& mediator);
 
  private:
   void Report(GameSettings::ESettingsToggle toggle, bool value);
 
-  const IAnalyticsHelper& _analyticsHelper;
-  IAnalyticsMediator& _analyticsMediator;
+  const IAnalyticsHelper& _helper;
+  IAnalyticsMediator& _mediator;
   Subscriptions _subscriptions;
 };
 

@@ -17,9 +17,9 @@ inline namespace Controllers {
 class PreloaderStartAnalyticsController final : public IPreloaderStartAnalyticsController {
  public:
   PreloaderStartAnalyticsController(StartGame::IStartGameController& startGameController,
-                                    Common::Analitycs::IAnalyticsMediator& analyticsMediator)
-      : _started(startGameController.OnStartGame.Subscribe(
-            [&analyticsMediator] { analyticsMediator.ReportEvent("Preload_start_game"); })) {}
+                                    Common::Analitycs::IAnalyticsMediator& mediator)
+      : _started(
+            startGameController.OnStartGame.Subscribe([&mediator] { mediator.ReportEvent("Preload_start_game"); })) {}
 
  private:
   Subscription _started;

@@ -16,26 +16,26 @@ std::string TaskListText(std::vector<Task::ETaskType> tasks) {
 
 }
 
-TaskAnalytics::TaskAnalytics(const IAnalyticsHelper& analyticsHelper, Task::ITaskStorage& taskStorage,
-                             Task::ITaskInitializeController& taskInitializeController,
-                             Task::ITaskRewardsStorage& taskRewardsStorage, IAnalyticsMediator& analyticsMediator)
-    : _analyticsHelper(analyticsHelper), _analyticsMediator(analyticsMediator) {
+TaskAnalytics::TaskAnalytics(const IAnalyticsHelper& helper, Task::ITaskStorage& taskStorage,
+                             Task::ITaskInitializeController& taskStartUp, Task::ITaskRewardsStorage& taskRewards,
+                             IAnalyticsMediator& mediator)
+    : _helper(helper), _mediator(mediator) {
   const auto reportCreated = [this](const std::vector<Task::ETaskType>& tasks) {
     Report("Meta_task_create", "task_types", TaskListText(tasks));
   };
-  _subscriptions += taskInitializeController.OnTaskCreate.Subscribe(reportCreated);
+  _subscriptions += taskStartUp.OnTaskCreate.Subscribe(reportCreated);
   _subscriptions += taskStorage.OnTasksAdd.Subscribe(reportCreated);
   _subscriptions += taskStorage.OnTaskComplete.Subscribe(
       [this](Task::ETaskType task) { Report("Meta_task_complete", "task_type", EnumName(task)); });
-  _subscriptions += taskRewardsStorage.OnRewardClaim.Subscribe(
+  _subscriptions += taskRewards.OnRewardClaim.Subscribe(
       [this, &taskStorage] { Report("Meta_task_award", "task_type", TaskListText(taskStorage.Tasks().Keys())); });
 }
 
 void TaskAnalytics::Report(const std::string& event, const std::string& parameter, std::string value) {
   AnalyticsParameters parameters;
-  _analyticsHelper.SetStage(parameters);
+  _helper.SetStage(parameters);
   parameters[parameter] = std::move(value);
-  _analyticsMediator.ReportEvent(event, parameters);
+  _mediator.ReportEvent(event, parameters);
 }
 
 }

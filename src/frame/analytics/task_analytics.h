@@ -8,15 +8,15 @@ namespace Common::Analitycs::inline Controllers {
 /// Reports the creation and the completion of daily tasks, and the claim of their reward.
 class TaskAnalytics final : public ITaskAnalytics {
  public:
-  TaskAnalytics(const IAnalyticsHelper& analyticsHelper, Task::ITaskStorage& taskStorage,
-                Task::ITaskInitializeController& taskInitializeController,
-                Task::ITaskRewardsStorage& taskRewardsStorage, IAnalyticsMediator& analyticsMediator);
+  TaskAnalytics(const IAnalyticsHelper& helper, Task::ITaskStorage& taskStorage,
+                Task::ITaskInitializeController& taskStartUp, Task::ITaskRewardsStorage& taskRewards,
+                IAnalyticsMediator& mediator);
 
  private:
   void Report(const std::string& event, const std::string& parameter, std::string value);
 
-  const IAnalyticsHelper& _analyticsHelper;
-  IAnalyticsMediator& _analyticsMediator;
+  const IAnalyticsHelper& _helper;
+  IAnalyticsMediator& _mediator;
   Subscriptions _subscriptions;
 };
 

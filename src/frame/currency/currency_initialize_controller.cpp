@@ -8,9 +8,9 @@ void CurrencyInitializeController::Initialize() {
   if (std::exchange(_isInitialized, true)) return;
   CurrencyTable defaults;
   for (const ECurrencyType currencyType : EnumValues<ECurrencyType>()) {
-    defaults[currencyType] = _currencyDataProvider.GetDefaultValue(currencyType);
+    defaults[currencyType] = _currencyData.GetDefaultValue(currencyType);
   }
-  _currencyStorage.SetupDefaultValues(defaults);
+  _currencies.SetupDefaultValues(defaults);
 }
 
 }

@@ -9,9 +9,9 @@ namespace Common::Currency::inline Controllers {
 /// Gives the configured starting amount to every currency that the save does not hold: all of them at the first start.
 class CurrencyInitializeController final : public ICurrencyInitialize, public Mediators::IPreInitialize {
  public:
-  CurrencyInitializeController(ICurrencyStorageInitialize& currencyStorage,
-                               const DataProviders::ICurrencyDataProvider& currencyDataProvider)
-      : _currencyStorage(currencyStorage), _currencyDataProvider(currencyDataProvider) {}
+  CurrencyInitializeController(ICurrencyStorageInitialize& currencies,
+                               const DataProviders::ICurrencyDataProvider& currencyData)
+      : _currencies(currencies), _currencyData(currencyData) {}
 
   Mediators::EInitializationOrder InitializationOrder() const override {
     return Mediators::EInitializationOrder::First;
@@ -19,8 +19,8 @@ class CurrencyInitializeController final : public ICurrencyInitialize, public Me
   void Initialize() override;
 
  private:
-  ICurrencyStorageInitialize& _currencyStorage;
-  const DataProviders::ICurrencyDataProvider& _currencyDataProvider;
+  ICurrencyStorageInitialize& _currencies;
+  const DataProviders::ICurrencyDataProvider& _currencyData;
   bool _isInitialized = false;
 };
 

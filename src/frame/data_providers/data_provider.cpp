@@ -14,14 +14,13 @@ void DataProvider::ReportMissing(Config::EConfigType configType) {
   Log::Warning(Format("{0} is missing or cannot be read", configType));
 }
 
-StageDataProvider::StageDataProvider(const Config::IDefaultAssetConfig& config,
-                                     Currency::ICurrencyStorage& currencyStorage)
-    : DataProvider(config), _currencyStorage(currencyStorage) {
-  _subscriptions += currencyStorage.OnCurrencyChange.Subscribe([this](Currency::ECurrencyType type, int amount) {
+StageDataProvider::StageDataProvider(const Config::IDefaultAssetConfig& config, Currency::ICurrencyStorage& currencies)
+    : DataProvider(config), _currencies(currencies) {
+  _subscriptions += currencies.OnCurrencyChange.Subscribe([this](Currency::ECurrencyType type, int amount) {
     if (type == Currency::ECurrencyType::Stage) UpdateAvailable(amount);
   });
 }
 
-void StageDataProvider::Initialize() { UpdateAvailable(_currencyStorage.GetCurrency(Currency::ECurrencyType::Stage)); }
+void StageDataProvider::Initialize() { UpdateAvailable(_currencies.GetCurrency(Currency::ECurrencyType::Stage)); }
 
 }

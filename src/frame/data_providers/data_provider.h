@@ -48,7 +48,7 @@ class DataProvider : public Mediators::IDataInitialize {
 /// A provider whose lists of what is available follow the chapter that the player has reached.
 class StageDataProvider : public DataProvider, public Mediators::IPreInitialize {
  public:
-  StageDataProvider(const Config::IDefaultAssetConfig& config, Currency::ICurrencyStorage& currencyStorage);
+  StageDataProvider(const Config::IDefaultAssetConfig& config, Currency::ICurrencyStorage& currencies);
 
   Mediators::EInitializationOrder InitializationOrder() const final { return Mediators::EInitializationOrder::Second; }
   void Initialize() final;
@@ -56,7 +56,7 @@ class StageDataProvider : public DataProvider, public Mediators::IPreInitialize 
  private:
   virtual void UpdateAvailable(int stage) = 0;
 
-  const Currency::ICurrencyStorage& _currencyStorage;
+  const Currency::ICurrencyStorage& _currencies;
   Subscriptions _subscriptions;
 };
 

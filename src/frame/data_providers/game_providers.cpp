@@ -12,7 +12,7 @@ void StartGameDataProvider::LoadTexts() { Load(Config::EConfigType::StartGameCon
 bool GameToggleDataProvider::GetToggleCondition(EGameToggleType toggleType) const {
   if (!_toggles) return false;
   const int* firstStage = _toggles->ToggleConditions.Find(toggleType);
-  return !firstStage || _currencyStorage.GetCurrency(Currency::ECurrencyType::Stage) >= *firstStage;
+  return !firstStage || _currencies.GetCurrency(Currency::ECurrencyType::Stage) >= *firstStage;
 }
 
 void GameToggleDataProvider::LoadTexts() { Load(Config::EConfigType::GameToggleConfig, _toggles); }

@@ -21,8 +21,8 @@ class StartGameDataProvider final : public IStartGameDataProvider, public DataPr
 /// Which battle toggles the player has reached. Without its text, none is offered.
 class GameToggleDataProvider final : public IGameToggleDataProvider, public DataProvider {
  public:
-  GameToggleDataProvider(const Config::IDefaultAssetConfig& config, const Currency::ICurrencyStorage& currencyStorage)
-      : DataProvider(config), _currencyStorage(currencyStorage) {}
+  GameToggleDataProvider(const Config::IDefaultAssetConfig& config, const Currency::ICurrencyStorage& currencies)
+      : DataProvider(config), _currencies(currencies) {}
 
   bool GetToggleCondition(EGameToggleType toggleType) const override;
   float SpeedMultiply() const override { return _toggles ? _toggles->GameSpeed : 1; }
@@ -30,7 +30,7 @@ class GameToggleDataProvider final : public IGameToggleDataProvider, public Data
  private:
   void LoadTexts() override;
 
-  const Currency::ICurrencyStorage& _currencyStorage;
+  const Currency::ICurrencyStorage& _currencies;
   std::optional<GameToggleData> _toggles;
 };
 

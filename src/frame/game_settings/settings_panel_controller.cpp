@@ -2,21 +2,20 @@
 
 namespace Common::GameSettings::inline Controllers {
 
-SettingsPanelController::SettingsPanelController(const SettingsPanelParts& panel,
-                                                 ISettingsController& settingsController,
-                                                 const ISettingsDataStorage& settingsDataStorage,
-                                                 Sound::ISoundController& soundController, ILinkOpener& links)
-    : _panel(panel), _settingsDataStorage(settingsDataStorage) {
+SettingsPanelController::SettingsPanelController(const SettingsPanelParts& panel, ISettingsController& settings,
+                                                 const ISettingsDataStorage& stored, Sound::ISoundController& sound,
+                                                 ILinkOpener& links)
+    : _panel(panel), _stored(stored) {
   for (SettingsToggleView* row : panel.SettingsToggle) {
-    _panelSubscriptions += row->ToggleSwitchView.SwitchButton.OnClick.Subscribe([row, &settingsController] {
+    _panelSubscriptions += row->ToggleSwitchView.SwitchButton.OnClick.Subscribe([row, &settings] {
       row->ToggleSwitchView.Switch();
-      settingsController.ChangeToggle(row->SettingsToggle, row->ToggleSwitchView.Value());
+      settings.ChangeToggle(row->SettingsToggle, row->ToggleSwitchView.Value());
     });
   }
   for (LanguageButtonView* choice : panel.LanguageButtons) {
-    _panelSubscriptions += choice->Button.OnClick.Subscribe([choice, &settingsController, &soundController] {
-      soundController.PlayClip(Sound::ESound::UI_Change);
-      settingsController.SetupLanguage(choice->Language);
+    _panelSubscriptions += choice->Button.OnClick.Subscribe([choice, &settings, &sound] {
+      sound.PlayClip(Sound::ESound::UI_Change);
+      settings.SetupLanguage(choice->Language);
     });
   }
   const auto opening = [&links](const std::string& address) {
@@ -30,7 +29,7 @@ SettingsPanelController::SettingsPanelController(const SettingsPanelParts& panel
 
 void SettingsPanelController::Initialize() {
   for (SettingsToggleView* row : _panel.SettingsToggle) {
-    row->ToggleSwitchView.Initialize(_settingsDataStorage.GetToggleValue(row->SettingsToggle));
+    row->ToggleSwitchView.Initialize(_stored.GetToggleValue(row->SettingsToggle));
   }
 }
 

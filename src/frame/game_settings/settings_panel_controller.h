@@ -15,13 +15,12 @@ class SettingsPanelController : public Mediators::IInitialize {
   void Initialize() override;
 
  protected:
-  SettingsPanelController(const SettingsPanelParts& panel, ISettingsController& settingsController,
-                          const ISettingsDataStorage& settingsDataStorage, Sound::ISoundController& soundController,
-                          ILinkOpener& links);
+  SettingsPanelController(const SettingsPanelParts& panel, ISettingsController& settings,
+                          const ISettingsDataStorage& stored, Sound::ISoundController& sound, ILinkOpener& links);
 
  private:
   const SettingsPanelParts& _panel;
-  const ISettingsDataStorage& _settingsDataStorage;
+  const ISettingsDataStorage& _stored;
   Subscriptions _panelSubscriptions;
 };
 

@@ -6,17 +6,17 @@ namespace Common::Level::inline Controllers {
 
 void LevelStorageInitialize::Initialize() {
   if (std::exchange(_isInitialized, true)) return;
-  ClaimedRewards rewards = _levelRewardInitialize.HasData() ? _levelRewardInitialize.Data() : NothingClaimed();
+  ClaimedRewards rewards = _track.HasData() ? _track.Data() : NothingClaimed();
   std::deque<int> unclaimed;
   for (const auto& [level, isClaimed] : rewards) {
     if (!isClaimed) unclaimed.push_back(level);
   }
-  _levelRewardInitialize.SetupData(std::move(unclaimed), std::move(rewards));
+  _track.SetupData(std::move(unclaimed), std::move(rewards));
 }
 
 ClaimedRewards LevelStorageInitialize::NothingClaimed() const {
   ClaimedRewards rewards;
-  for (const int level : _levelRewardDataProvider.LevelReward().Keys()) rewards[level] = false;
+  for (const int level : _configured.LevelReward().Keys()) rewards[level] = false;
   return rewards;
 }
 

@@ -9,9 +9,8 @@ namespace Common::Level::inline Controllers {
 /// Lines up the unclaimed level rewards: those of the save, or at the first start all that are configured.
 class LevelStorageInitialize final : public ILevelStorageInitialize, public Mediators::IPreInitialize {
  public:
-  LevelStorageInitialize(ILevelRewardInitialize& levelRewardInitialize,
-                         const DataProviders::ILevelRewardDataProvider& levelRewardDataProvider)
-      : _levelRewardInitialize(levelRewardInitialize), _levelRewardDataProvider(levelRewardDataProvider) {}
+  LevelStorageInitialize(ILevelRewardInitialize& track, const DataProviders::ILevelRewardDataProvider& configured)
+      : _track(track), _configured(configured) {}
 
   Mediators::EInitializationOrder InitializationOrder() const override {
     return Mediators::EInitializationOrder::Second;
@@ -21,8 +20,8 @@ class LevelStorageInitialize final : public ILevelStorageInitialize, public Medi
  private:
   ClaimedRewards NothingClaimed() const;
 
-  ILevelRewardInitialize& _levelRewardInitialize;
-  const DataProviders::ILevelRewardDataProvider& _levelRewardDataProvider;
+  ILevelRewardInitialize& _track;
+  const DataProviders::ILevelRewardDataProvider& _configured;
   bool _isInitialized = false;
 };
 

@@ -4,10 +4,9 @@
 
 namespace Common::Level::inline Controllers {
 
-LevelUpdateHandler::LevelUpdateHandler(Currency::ICurrencyStorage& currencyStorage,
-                                       const ILevelRewardStorage& levelRewards)
-    : _currencyStorage(currencyStorage), _levelRewards(levelRewards) {
-  _subscriptions += currencyStorage.OnCurrencyChange.Subscribe([this](Currency::ECurrencyType type, int) {
+LevelUpdateHandler::LevelUpdateHandler(Currency::ICurrencyStorage& currencies, const ILevelRewardStorage& levelRewards)
+    : _currencies(currencies), _levelRewards(levelRewards) {
+  _subscriptions += currencies.OnCurrencyChange.Subscribe([this](Currency::ECurrencyType type, int) {
     if (type != Currency::ECurrencyType::Level) return;
     _isLevelUpdated = true;
     OnAddChange.Raise(*this);

@@ -12,7 +12,7 @@ class LevelUpdateHandler final : public ILevelUpdateHandler,
                                  public UiQueue::IWindowQueue,
                                  public Mediators::IInitialize {
  public:
-  LevelUpdateHandler(Currency::ICurrencyStorage& currencyStorage, const ILevelRewardStorage& levelRewards);
+  LevelUpdateHandler(Currency::ICurrencyStorage& currencies, const ILevelRewardStorage& levelRewards);
 
   void Initialize() override;
   bool IsLevelUpdated() override;
@@ -22,9 +22,9 @@ class LevelUpdateHandler final : public ILevelUpdateHandler,
   UiQueue::EWindowQueuePriority Priority() const override { return UiQueue::EWindowQueuePriority::High; }
 
  private:
-  int CurrentLevel() const { return _currencyStorage.GetCurrency(Currency::ECurrencyType::Level); }
+  int CurrentLevel() const { return _currencies.GetCurrency(Currency::ECurrencyType::Level); }
 
-  const Currency::ICurrencyStorage& _currencyStorage;
+  const Currency::ICurrencyStorage& _currencies;
   const ILevelRewardStorage& _levelRewards;
   bool _isInitialized = false;
   bool _isLevelUpdated = false;

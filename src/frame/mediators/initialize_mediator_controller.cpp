@@ -5,11 +5,8 @@
 namespace Common::Mediators::inline Controllers {
 
 SceneStartUp::SceneStartUp(ESceneType sceneType, Container& container, Sound::ISoundInitialize& soundInitialize,
-                           Analitycs::IAnalyticsSceneController& analyticsSceneController)
-    : _sceneType(sceneType),
-      _container(container),
-      _soundInitialize(soundInitialize),
-      _analyticsSceneController(analyticsSceneController) {}
+                           Analitycs::IAnalyticsSceneController& launches)
+    : _sceneType(sceneType), _container(container), _soundInitialize(soundInitialize), _launches(launches) {}
 
 // The lists are asked for here and not in the constructor, which would create their members ahead of their turn and
 // so change the order in which they hear events.
@@ -24,7 +21,7 @@ void SceneStartUp::Prepare() {
   _soundInitialize.Initialize(_sceneType);
 }
 
-void SceneStartUp::ReportLaunch() { _analyticsSceneController.Initialize(_sceneType); }
+void SceneStartUp::ReportLaunch() { _launches.Initialize(_sceneType); }
 
 void SceneStartUp::InitializeControllers() {
   for (IInitialize* controller : _container.ResolveAll<IInitialize>()) controller->Initialize();
@@ -32,15 +29,13 @@ void SceneStartUp::InitializeControllers() {
 
 InitializeMediatorController::InitializeMediatorController(
     ESceneType sceneType, Container& container, Sound::ISoundInitialize& soundInitialize,
-    Analitycs::IAnalyticsSceneController& analyticsSceneController,
-    Plugins::RewardedAd::IRewardedAdInitializeController& rewardedAdInitializeController)
-    : SceneStartUp(sceneType, container, soundInitialize, analyticsSceneController),
-      _rewardedAdInitializeController(rewardedAdInitializeController) {}
+    Analitycs::IAnalyticsSceneController& launches, Plugins::RewardedAd::IRewardedAdInitializeController& adverts)
+    : SceneStartUp(sceneType, container, soundInitialize, launches), _adverts(adverts) {}
 
 void InitializeMediatorController::AfterBuild() {
   Prepare();
   ReportLaunch();
-  _rewardedAdInitializeController.Initialize();
+  _adverts.Initialize();
   InitializeControllers();
 }
 

@@ -12,7 +12,7 @@ namespace Common::Mediators::inline Controllers {
 class SceneStartUp : public IAfterBuild {
  public:
   SceneStartUp(ESceneType sceneType, Container& container, Sound::ISoundInitialize& soundInitialize,
-               Analitycs::IAnalyticsSceneController& analyticsSceneController);
+               Analitycs::IAnalyticsSceneController& launches);
 
  protected:
   /// The configuration, the stores' defaults and the music.
@@ -24,20 +24,20 @@ class SceneStartUp : public IAfterBuild {
   ESceneType _sceneType;
   Container& _container;
   Sound::ISoundInitialize& _soundInitialize;
-  Analitycs::IAnalyticsSceneController& _analyticsSceneController;
+  Analitycs::IAnalyticsSceneController& _launches;
 };
 
 /// Starts the hub or a battle scene.
 class InitializeMediatorController final : public SceneStartUp {
  public:
   InitializeMediatorController(ESceneType sceneType, Container& container, Sound::ISoundInitialize& soundInitialize,
-                               Analitycs::IAnalyticsSceneController& analyticsSceneController,
-                               Plugins::RewardedAd::IRewardedAdInitializeController& rewardedAdInitializeController);
+                               Analitycs::IAnalyticsSceneController& launches,
+                               Plugins::RewardedAd::IRewardedAdInitializeController& adverts);
 
   void AfterBuild() override;
 
  private:
-  Plugins::RewardedAd::IRewardedAdInitializeController& _rewardedAdInitializeController;
+  Plugins::RewardedAd::IRewardedAdInitializeController& _adverts;
 };
 
 /// Starts the preloader, which reports its launch before anything else and sets up no adverts.

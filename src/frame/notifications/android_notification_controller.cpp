@@ -12,16 +12,14 @@ const NotificationChannel ReminderChannel{
 
 }
 
-AndroidNotificationController::AndroidNotificationController(
-    INotificationService& service, const NotificationsDataSettings& notifications,
-    const TimeProviders::ITimeProvider& timeProvider, GameSettings::ISettingsController& settingsController,
-    const GameSettings::ISettingsDataStorage& settingsDataStorage, Localization::ILocalization& localization)
-    : _service(service),
-      _notifications(notifications),
-      _timeProvider(timeProvider),
-      _settingsDataStorage(settingsDataStorage),
-      _localization(localization) {
-  _subscriptions += settingsController.OnToggleChange.Subscribe([this](GameSettings::ESettingsToggle toggle, bool) {
+AndroidNotificationController::AndroidNotificationController(INotificationService& service,
+                                                             const NotificationsDataSettings& notifications,
+                                                             const TimeProviders::ITimeProvider& time,
+                                                             GameSettings::ISettingsController& settings,
+                                                             const GameSettings::ISettingsDataStorage& stored,
+                                                             Localization::ILocalization& localization)
+    : _service(service), _notifications(notifications), _time(time), _stored(stored), _localization(localization) {
+  _subscriptions += settings.OnToggleChange.Subscribe([this](GameSettings::ESettingsToggle toggle, bool) {
     if (toggle == GameSettings::ESettingsToggle::Notification) RefreshReminders();
   });
   _subscriptions += localization.OnLanguageChange.Subscribe([this] { RefreshReminders(); });
@@ -43,7 +41,7 @@ void AndroidNotificationController::SendNotificationMin(const NotificationData& 
 
 void AndroidNotificationController::RefreshReminders() {
   _service.CancelAll();
-  if (!_settingsDataStorage.GetToggleValue(GameSettings::ESettingsToggle::Notification)) return;
+  if (!_stored.GetToggleValue(GameSettings::ESettingsToggle::Notification)) return;
   for (const ENotification reminder : EnumValues<ENotification>()) {
     if (const NotificationData* data = _notifications.GetNotificationData(reminder)) Send(*data, std::chrono::hours(1));
   }
@@ -53,7 +51,7 @@ void AndroidNotificationController::Send(const NotificationData& data, TimeSpan 
   if (!_isInitialized) return;
   _service.Send({.Title = data.Title,
                  .Text = _localization.Get(Format("Notifications/{0}", data.Text)),
-                 .FireTime = _timeProvider.CurrentTime() + SpanOfSeconds(data.FireTime * TotalSeconds(unit)),
+                 .FireTime = _time.CurrentTime() + SpanOfSeconds(data.FireTime * TotalSeconds(unit)),
                  .SmallIcon = data.SmallIcon,
                  .LargeIcon = data.LargeIcon},
                 ReminderChannel.Id);

@@ -15,9 +15,8 @@ class AndroidNotificationController final : public INotificationController,
                                             public Mediators::IPauseListener {
  public:
   AndroidNotificationController(INotificationService& service, const NotificationsDataSettings& notifications,
-                                const TimeProviders::ITimeProvider& timeProvider,
-                                GameSettings::ISettingsController& settingsController,
-                                const GameSettings::ISettingsDataStorage& settingsDataStorage,
+                                const TimeProviders::ITimeProvider& time, GameSettings::ISettingsController& settings,
+                                const GameSettings::ISettingsDataStorage& stored,
                                 Localization::ILocalization& localization);
 
   void Initialize() override;
@@ -30,8 +29,8 @@ class AndroidNotificationController final : public INotificationController,
 
   INotificationService& _service;
   const NotificationsDataSettings& _notifications;
-  const TimeProviders::ITimeProvider& _timeProvider;
-  const GameSettings::ISettingsDataStorage& _settingsDataStorage;
+  const TimeProviders::ITimeProvider& _time;
+  const GameSettings::ISettingsDataStorage& _stored;
   const Localization::ILocalization& _localization;
   bool _isInitialized = false;
   Subscriptions _subscriptions;

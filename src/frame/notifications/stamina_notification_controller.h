@@ -11,27 +11,27 @@ namespace Common::Notifications::inline Controllers {
 /// When the game quits, schedules a notice for the time at which the player's energy will be full again.
 class StaminaNotificationController final : public IStaminaNotification, public Mediators::IQuitListener {
  public:
-  StaminaNotificationController(INotificationController& notificationController,
-                                const NotificationsDataSettings& notifications, const StaminaMinTimerSettings& minTimer,
-                                const GameSettings::ISettingsDataStorage& settingsDataStorage,
-                                const Currency::ICurrencyStorage& currencyStorage,
-                                const DataProviders::ICurrencyDataProvider& currencyDataProvider)
-      : _notificationController(notificationController),
+  StaminaNotificationController(INotificationController& scheduler, const NotificationsDataSettings& notifications,
+                                const StaminaMinTimerSettings& minTimer,
+                                const GameSettings::ISettingsDataStorage& stored,
+                                const Currency::ICurrencyStorage& currencies,
+                                const DataProviders::ICurrencyDataProvider& currencyData)
+      : _scheduler(scheduler),
         _notifications(notifications),
         _minTimer(minTimer),
-        _settingsDataStorage(settingsDataStorage),
-        _currencyStorage(currencyStorage),
-        _currencyDataProvider(currencyDataProvider) {}
+        _stored(stored),
+        _currencies(currencies),
+        _currencyData(currencyData) {}
 
   void OnApplicationQuit() override;
 
  private:
-  INotificationController& _notificationController;
+  INotificationController& _scheduler;
   const NotificationsDataSettings& _notifications;
   const StaminaMinTimerSettings& _minTimer;
-  const GameSettings::ISettingsDataStorage& _settingsDataStorage;
-  const Currency::ICurrencyStorage& _currencyStorage;
-  const DataProviders::ICurrencyDataProvider& _currencyDataProvider;
+  const GameSettings::ISettingsDataStorage& _stored;
+  const Currency::ICurrencyStorage& _currencies;
+  const DataProviders::ICurrencyDataProvider& _currencyData;
 };
 
 }

@@ -12,32 +12,27 @@ constexpr double RepeatShare = 0.3;
 
 }
 
-SoundController::SoundController(const ISoundStorage& soundStorage,
-                                 GameSettings::ISettingsController& settingsController,
-                                 const GameSettings::ISettingsDataStorage& settingsDataStorage,
-                                 const SoundSettings& soundSettings, Scene& scene)
-    : _soundStorage(soundStorage),
-      _settingsDataStorage(settingsDataStorage),
-      _soundSettings(soundSettings),
-      _scene(scene) {
-  _subscriptions +=
-      settingsController.OnToggleChange.Subscribe([this](GameSettings::ESettingsToggle toggle, bool value) {
-        if (toggle == GameSettings::ESettingsToggle::Music) SwitchMusic(value);
-      });
+SoundController::SoundController(const ISoundStorage& soundStorage, GameSettings::ISettingsController& settings,
+                                 const GameSettings::ISettingsDataStorage& stored, const SoundSettings& soundSettings,
+                                 Scene& scene)
+    : _soundStorage(soundStorage), _stored(stored), _soundSettings(soundSettings), _scene(scene) {
+  _subscriptions += settings.OnToggleChange.Subscribe([this](GameSettings::ESettingsToggle toggle, bool value) {
+    if (toggle == GameSettings::ESettingsToggle::Music) SwitchMusic(value);
+  });
 }
 
 void SoundController::Initialize(Mediators::ESceneType sceneType) {
   if (std::exchange(_isInitialized, true)) return;
   _soundTimes.clear();
   _currentScene = sceneType;
-  if (_settingsDataStorage.GetToggleValue(GameSettings::ESettingsToggle::Music)) SwitchMusic(true);
+  if (_stored.GetToggleValue(GameSettings::ESettingsToggle::Music)) SwitchMusic(true);
 }
 
 void SoundController::PlayClip(ESound sound) {
   const SoundData* data = _soundSettings.GetSoundData(sound);
   ISoundSource* source = _soundStorage.GetSoundSource(ESoundType::Sound);
   if (!data || data->Clips.empty() || !source) return;
-  if (!_settingsDataStorage.GetToggleValue(GameSettings::ESettingsToggle::Sound)) return;
+  if (!_stored.GetToggleValue(GameSettings::ESettingsToggle::Sound)) return;
 
   const AudioClip& clip = *_scene.Looks().Pick(data->Clips);
   const double now = _scene.Time().UnscaledNow();

@@ -9,9 +9,8 @@ namespace Common::Sound::inline Controllers {
 /// Plays the sound effects and the music, as far as the player's switches allow.
 class SoundController final : public ISoundController, public ISoundInitialize {
  public:
-  SoundController(const ISoundStorage& soundStorage, GameSettings::ISettingsController& settingsController,
-                  const GameSettings::ISettingsDataStorage& settingsDataStorage, const SoundSettings& soundSettings,
-                  Scene& scene);
+  SoundController(const ISoundStorage& soundStorage, GameSettings::ISettingsController& settings,
+                  const GameSettings::ISettingsDataStorage& stored, const SoundSettings& soundSettings, Scene& scene);
 
   void Initialize(Mediators::ESceneType sceneType) override;
   void PlayClip(ESound sound) override;
@@ -21,7 +20,7 @@ class SoundController final : public ISoundController, public ISoundInitialize {
   void SwitchMusic(bool isOn);
 
   const ISoundStorage& _soundStorage;
-  const GameSettings::ISettingsDataStorage& _settingsDataStorage;
+  const GameSettings::ISettingsDataStorage& _stored;
   const SoundSettings& _soundSettings;
   Scene& _scene;
   Mediators::ESceneType _currentScene{};

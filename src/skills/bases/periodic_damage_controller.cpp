@@ -4,9 +4,9 @@ namespace Game::Skills::Executors::Bases::inline Controllers {
 
 PeriodicDamageController::PeriodicDamageController(const ActiveSkillServices& services,
                                                    Attack::ITakeDamageController& damage, SkillCombat& combat,
-                                                   Common::Sound::ISoundController& sounds)
+                                                   Common::Sound::ISoundController& sound)
     : _combat(combat),
-      _sounds(sounds),
+      _sound(sound),
       _active(services, ESkillParamsType::Duration, {OnStartSkill, OnMergeSkill, OnEndSkill}) {
   _active.AbandonEnemiesOn(damage.OnCharacterDie);
 }
@@ -24,7 +24,7 @@ void PeriodicDamageController::DoPeriodicShellDamage(ICharacter& from, ICharacte
   OnShellShoot.Raise(behaviour);
   Shoot(shell, from, target, skillModel, [this, behaviour]() mutable {
     if (!behaviour.To.IsAlive()) return;
-    _sounds.PlayClip(behaviour.ShellController->Sound());
+    _sound.PlayClip(behaviour.ShellController->Sound());
     OnShellCollide.Raise(behaviour);
     Start(behaviour);
   });

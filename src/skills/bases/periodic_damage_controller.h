@@ -11,7 +11,7 @@ namespace Game::Skills::Executors::Bases::inline Controllers {
 class PeriodicDamageController final : public IPeriodicDamageController {
  public:
   PeriodicDamageController(const ActiveSkillServices& services, Attack::ITakeDamageController& damage,
-                           SkillCombat& combat, Common::Sound::ISoundController& sounds);
+                           SkillCombat& combat, Common::Sound::ISoundController& sound);
 
   void DoPeriodicDamage(ICharacter& from, ICharacter& target, const ISkillModel& skillModel,
                         ESkillType skillType) override;
@@ -22,7 +22,7 @@ class PeriodicDamageController final : public IPeriodicDamageController {
   void Start(const BehaviourModel& behaviour);
 
   SkillCombat& _combat;
-  Common::Sound::ISoundController& _sounds;
+  Common::Sound::ISoundController& _sound;
   ActiveSkills _active;
 };
 

@@ -12,9 +12,9 @@ SkillInfoHandler::SkillInfoHandler(SkillInfoCanvasView& view, UI::IUIGameManager
                                    TimeScale::ITimeScaleController& timeScale,
                                    Common::Inventory::IHeroInfoController& heroInfo,
                                    Common::Localization::ILocalizationSkills& texts,
-                                   Common::Sound::ISoundController& sounds, Common::Info::ISkillInfoHandler& requests,
+                                   Common::Sound::ISoundController& sound, Common::Info::ISkillInfoHandler& requests,
                                    StatusEffects::IStatusEffectsFactory& icons)
-    : _view(view), _windows(windows), _timeScale(timeScale), _heroInfo(heroInfo), _texts(texts), _sounds(sounds) {
+    : _view(view), _windows(windows), _timeScale(timeScale), _heroInfo(heroInfo), _texts(texts), _sound(sound) {
   _subscriptions +=
       requests.OnShowSkillInfo.Subscribe([this](ESkillType skill) { SetupSkillInfo(skill, ESkillInfoType::Play); });
   _subscriptions += icons.OnEffectAdded.Subscribe([this](auto& icon) { Watch(icon); });
@@ -29,7 +29,7 @@ void SkillInfoHandler::SetupSkillInfo(ESkillType skillType, ESkillInfoType skill
   if (skillInfoType == ESkillInfoType::HeroInfo) _windows.HideWindow(EUIGameWindow::PauseButton);
   _windows.ShowWindow(EUIGameWindow::SkillInfo);
   _view.SkillInfoView.PunchView.Punch();
-  _sounds.PlayClip(ESound::UI_Change);
+  _sound.PlayClip(ESound::UI_Change);
 }
 
 void SkillInfoHandler::Watch(StatusEffects::IStatusEffectController& icon) {
@@ -46,7 +46,7 @@ void SkillInfoHandler::Close() {
     // The hero window keeps time stopped until it is closed itself.
     if (_openedAs == ESkillInfoType::Play) _timeScale.Resume();
   }
-  _sounds.PlayClip(ESound::UI_Change);
+  _sound.PlayClip(ESound::UI_Change);
   _openedAs.reset();
 }
 

@@ -19,7 +19,7 @@ class SkillInfoHandler final : public ISkillInfoHandler {
  public:
   SkillInfoHandler(SkillInfoCanvasView& view, UI::IUIGameManager& windows, TimeScale::ITimeScaleController& timeScale,
                    Common::Inventory::IHeroInfoController& heroInfo, Common::Localization::ILocalizationSkills& texts,
-                   Common::Sound::ISoundController& sounds, Common::Info::ISkillInfoHandler& requests,
+                   Common::Sound::ISoundController& sound, Common::Info::ISkillInfoHandler& requests,
                    StatusEffects::IStatusEffectsFactory& icons);
 
   void SetupSkillInfo(ESkillType skillType, ESkillInfoType skillInfoType) override;
@@ -33,7 +33,7 @@ class SkillInfoHandler final : public ISkillInfoHandler {
   TimeScale::ITimeScaleController& _timeScale;
   Common::Inventory::IHeroInfoController& _heroInfo;
   Common::Localization::ILocalizationSkills& _texts;
-  Common::Sound::ISoundController& _sounds;
+  Common::Sound::ISoundController& _sound;
   std::optional<ESkillInfoType> _openedAs;
   Subscriptions _subscriptions;
 };
