@@ -6,21 +6,21 @@
 #include "game/endurance.h"
 #include "playtest/player.h"
 
-namespace Endurance {
+namespace EnduranceTests {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
 /// The save of a player who has something in every record.
 StoredValues PlayedSave() {
-  Playtest::Driver game;
-  game.Store().SetString("CurrencyStorage", RichPurse);
+  TestGame game;
+  game.SetStored("CurrencyStorage", RichPurse);
   Playtest::Player player(game);
   player.BuyBox();
   player.Equip();
   player.BuyBox();
   for (const auto* store : game.Game().Services().ResolveAll<Common::DataStorage::IDataStorage>()) {
-    game.Store().SetString(store->Key(), store->GetData());
+    game.SetStored(store->Key(), store->GetData());
   }
   game.Run(R"(set LevelRewardStorage {"2":true,"3":true,"4":true}
               set CraftBenchStorage {"Fragments":[],"Item":null}
@@ -32,8 +32,8 @@ StoredValues PlayedSave() {
   return ValuesOf(game);
 }
 
-void StoreAll(Playtest::Driver& game, const StoredValues& values) {
-  for (const auto& [key, text] : values) game.Store().SetString(key, text);
+void StoreAll(TestGame& game, const StoredValues& values) {
+  for (const auto& [key, text] : values) game.SetStored(key, text);
 }
 
 /// Variants of a value that are still JSON: one place at a time is emptied, doubled, left out or made extreme.
@@ -61,18 +61,18 @@ TEST(DamagedSave, AnUnreadableRecordIsKeptAsideAndCostsNoOther) {
     SCOPED_TRACE(key);
     const bool isRecord = key.ends_with("Storage");
     const std::string damaged = isRecord ? text.substr(0, text.size() / 2) : "{";
-    Playtest::Driver game;
+    TestGame game;
     StoreAll(game, played);
-    game.Store().SetString(key, damaged);
+    game.SetStored(key, damaged);
 
     game.Start("MetaScene");
 
     if (isRecord) {
-      EXPECT_EQ(game.Store().GetString(key + ".damaged.1"), damaged);
+      EXPECT_EQ(game.Stored(key + ".damaged.1"), damaged);
     }
     for (const auto& [other, whole] : played) {
       if (other != key && other.ends_with("Storage")) {
-        EXPECT_EQ(game.Store().GetString(other), whole);
+        EXPECT_EQ(game.Stored(other), whole);
       }
     }
     EXPECT_NO_THROW(game.Run("monkey 0"));
@@ -93,16 +93,16 @@ TEST(DamagedSave, OddValuesBreakNoWindowAndLockNoBattle) {
     std::swap(cases[random.Range(0, CountOf(cases))], cases.back());
     const auto [key, odd] = cases.back();
     cases.pop_back();
-    Playtest::Driver game;
+    TestGame game;
     game.Seed = round;
     StoreAll(game, played);
-    game.Store().SetString(key, odd);
+    game.SetStored(key, odd);
     EXPECT_NO_THROW(game.Run("monkey 200")) << key << " = " << odd;
   }
 }
 
 TEST(DamagedSave, AmountsFarBelowZeroNeitherLockABattleNorOverflowItsResult) {
-  Playtest::Driver game;
+  TestGame game;
   game.Run(R"(set CurrencyStorage {"Soft": 5, "Stage": -1, "Energy": -2000000000, "Exp": -2147483648}
               monkey 0
               until shown Result)");
@@ -121,7 +121,7 @@ TEST(DamagedSave, ADamagedFileNeverStopsTheGameAndIsKeptAsideIfItCannotBeRead) {
     SCOPED_TRACE(round);
     const SaveFolder folder;
     {
-      Playtest::Driver game;
+      TestGame game;
       game.UseStore(folder.File());
       StoreAll(game, played);
     }
@@ -133,7 +133,7 @@ TEST(DamagedSave, ADamagedFileNeverStopsTheGameAndIsKeptAsideIfItCannotBeRead) {
     if (round % 3 == 0) bytes.resize(place);
     std::ofstream(folder.File(), std::ios::binary) << bytes;
 
-    Playtest::Driver game;
+    TestGame game;
     EXPECT_NO_THROW(game.UseStore(folder.File())) << place;
     const auto isThere = [&game](const auto& stored) { return game.Store().HasKey(stored.first); };
     if (!std::ranges::all_of(played, isThere)) {

@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "playtest/driver.h"
+#include "support/test_game.h"
 
-namespace Endurance {
+namespace EnduranceTests {
 
 /// How often to try something: the short count times EMBERROAD_ENDURANCE, which makes a long run of the same tests.
 inline int Rounds(int shortCount) {
@@ -24,9 +24,7 @@ constexpr const char* RichPurse = R"({"Soft": 90000, "Hard": 9000, "Stage": 9, "
 using StoredValues = std::map<std::string, std::string>;
 
 /// All that a game without a save file has stored.
-inline const StoredValues& ValuesOf(Playtest::Driver& game) {
-  return dynamic_cast<MemoryPreferences&>(game.Store()).Values();
-}
+inline const StoredValues& ValuesOf(TestGame& game) { return dynamic_cast<MemoryPreferences&>(game.Store()).Values(); }
 
 /// A folder for a save file, gone with the test.
 class SaveFolder {

@@ -10,23 +10,23 @@
 #include "progression/character/character.h"
 #include "progression/inventory/inventory.h"
 
-namespace Endurance {
+namespace EnduranceTests {
 namespace {
 
 using Common::Config::EConfigType;
 using Common::Currency::ECurrencyType;
 
 /// A game in which everything has one price, so that what the player owns tells what must have been paid.
-class Shopper : public Playtest::Driver {
+class Shopper : public TestGame {
  public:
   Shopper(const SaveFolder& folder, int seed) : _random(seed) {
-    auto& config = Options.ConfigOverrides;
-    config[EConfigType::CurrencyValuesConfig] =
-        R"({"DefaultValues": {"Soft": 100000, "Hard": 100000, "CommonFragment": 100000, "Stage": 1, "Level": 1}})";
-    config[EConfigType::ShopSoftConfig] = R"([{"LocalizationKey": "GOLD_POUCH", "Amount": 1000, "Cost": 7}])";
-    config[EConfigType::ShopLootBoxConfig] = R"([{"LootBoxId": 1, "Cost": 11}])";
-    config[EConfigType::LootBoxRewardConfig] = R"({"1": {"ItemCommon": 1}})";
-    config[EConfigType::CraftItemPriceConfig] = R"({"CommonFragment": 3})";
+    Configure(
+        EConfigType::CurrencyValuesConfig,
+        R"({"DefaultValues": {"Soft": 100000, "Hard": 100000, "CommonFragment": 100000, "Stage": 1, "Level": 1}})");
+    Configure(EConfigType::ShopSoftConfig, R"([{"LocalizationKey": "GOLD_POUCH", "Amount": 1000, "Cost": 7}])");
+    Configure(EConfigType::ShopLootBoxConfig, R"([{"LootBoxId": 1, "Cost": 11}])");
+    Configure(EConfigType::LootBoxRewardConfig, R"({"1": {"ItemCommon": 1}})");
+    Configure(EConfigType::CraftItemPriceConfig, R"({"CommonFragment": 3})");
     UseStore(folder.File());
     Start("MetaScene");
     Playtest::Player(*this).ReturnToMainMenu();
@@ -104,13 +104,13 @@ TEST(KilledGame, LeavesASaveThatLoadsWhateverWasGoingOn) {
   Random random(1);
   for (int round = 0; round < Rounds(2) && !testing::Test::HasFailure(); ++round) {
     PlayUntilKilled(random.Range(1, 300), random, [&](const Action& reportMove) {
-      Playtest::Driver game;
+      TestGame game;
       game.Seed = round;
       game.UseStore(folder.File());
-      if (round == 0) game.Store().SetString("CurrencyStorage", RichPurse);
+      if (round == 0) game.SetStored("CurrencyStorage", RichPurse);
       for (Playtest::Monkey monkey(game);; reportMove()) monkey.Play(1);
     });
-    Playtest::Driver game;
+    TestGame game;
     game.UseStore(folder.File());
     game.Run("monkey 0");
     EXPECT_EQ(game.CountLogged("damaged"), 0) << "round " << round;

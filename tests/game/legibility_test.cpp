@@ -30,14 +30,13 @@ struct Legibility : testing::TestWithParam<const char*>, TestBattle {
 
   Legibility() {
     Run("debug on\nads Finished");
-    Store().SetString("CurrencyStorage", R"({"Soft": 1234567, "Hard": 98765, "Energy": 128, "Ticket": 125,
+    SetStored("CurrencyStorage", R"({"Soft": 1234567, "Hard": 98765, "Energy": 128, "Ticket": 125,
                                              "Stage": 120, "Level": 1, "RareFragment": 1250})");
-    auto& config = Options.ConfigOverrides;
-    config[EConfigType::ShopOffersConfig] = R"([{"OfferId": "first", "LocalizationKey": "Shop/OFFER_STARTER",
+    Configure(EConfigType::ShopOffersConfig, R"([{"OfferId": "first", "LocalizationKey": "Shop/OFFER_STARTER",
       "Rewards": [{"RewardType": "LootBox", "Count": 4}], "Discount": 60, "ShowTime": "23:00:00",
-      "ShowCondition": {"Stage": 1}}])";
-    config[EConfigType::RespawnDataConfig] =
-        R"({"AvailableTimer": 9, "RespawnPrice": 99999, "RespawnParamsValue": 60})";
+      "ShowCondition": {"Stage": 1}}])");
+    Configure(EConfigType::RespawnDataConfig,
+              R"({"AvailableTimer": 9, "RespawnPrice": 99999, "RespawnParamsValue": 60})");
     Start("MetaScene");
     TapAll({"OfferNotify/CloseButton", "MainMenu/Settings", std::string("Settings/") + GetParam(),
             "Settings/CloseButton"});

@@ -2,29 +2,29 @@
 
 #include "game/endurance.h"
 
-namespace Endurance {
+namespace EnduranceTests {
 namespace {
 
 constexpr const char* Builds[] = {"", "ads Finished\ndebug on", "ads Skipped", "ads Failed\ndebug on"};
 
 /// Every twelve seeds meet each build with a new save and with a rich one.
-void PrepareForMonkey(Playtest::Driver& game, int seed) {
+void PrepareForMonkey(TestGame& game, int seed) {
   game.Seed = seed;
   game.Run(Builds[seed % std::size(Builds)]);
-  if (seed % 3 != 0) game.Store().SetString("CurrencyStorage", RichPurse);
+  if (seed % 3 != 0) game.SetStored("CurrencyStorage", RichPurse);
 }
 
 TEST(Monkey, BreaksNothingAndFindsNoDeadEnd) {
   for (int seed = 0; seed < Rounds(4); ++seed) {
-    Playtest::Driver game;
+    TestGame game;
     PrepareForMonkey(game, seed);
     EXPECT_NO_THROW(game.Run("monkey 400"));
   }
 }
 
 TEST(Monkey, NoticesAMissingTranslation) {
-  Playtest::Driver game;
-  game.Options.ConfigOverrides[Common::Config::EConfigType::ShopSoftConfig] = R"([{"LocalizationKey": "NO_SUCH"}])";
+  TestGame game;
+  game.Configure(Common::Config::EConfigType::ShopSoftConfig, R"([{"LocalizationKey": "NO_SUCH"}])");
   game.Run("start MetaScene\ntap Navigation/Shop");
   game.Game().Pointer().ScrollIntoView(game.Find("Shop/List/Soft/0"));
   EXPECT_THROW(Playtest::Monkey(game).Play(5), Playtest::Failure);
@@ -32,7 +32,7 @@ TEST(Monkey, NoticesAMissingTranslation) {
 
 TEST(Monkey, TheSameSeedAndTapsGiveTheSameLogAndSave) {
   const auto play = [](int seed) {
-    Playtest::Driver game;
+    TestGame game;
     PrepareForMonkey(game, seed);
     game.Run("monkey 300\nwait 5\nquit");
     return std::pair(game.Logged, ValuesOf(game));

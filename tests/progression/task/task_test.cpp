@@ -115,11 +115,11 @@ TEST_F(Tasks, ADamagedTaskRecordIsMendedWithoutOfferingTheRewardAgain) {
 
 TEST_F(Tasks, ADamagedRewardRecordCostsNoProgressAndOffersNoRewardTwice) {
   for (const int kills : {3, 10}) {
-    Game.Quit();
-    Store("TaskRewardsStorage", "[oops");
-    Store("TaskStorage",
-          R"({"TargetTasks": {"KillEnemy": 10}, "CurrentTasks": {"KillEnemy": )" + std::to_string(kills) + "}}");
-    Game.Start();
+    Quit();
+    SetStored("TaskRewardsStorage", "[oops");
+    SetStored("TaskStorage",
+              R"({"TargetTasks": {"KillEnemy": 10}, "CurrentTasks": {"KillEnemy": )" + std::to_string(kills) + "}}");
+    Start();
     EXPECT_EQ(Progress().Tasks().ValueOr(KillEnemy), kills);
     EXPECT_EQ(Reward().IsRewardClaimed(), kills == 10);
   }
