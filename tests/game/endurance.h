@@ -18,8 +18,8 @@ inline int Rounds(int shortCount) {
 }
 
 /// Has every mode open, and enough to buy from every shelf.
-constexpr const char* RichPurse = R"({"Soft": 90000, "Hard": 9000, "Stage": 9, "Level": 4, "Ticket": 9,)"
-                                  R"( "CommonFragment": 40, "LegendaryFragment": 10})";
+inline constexpr const char* RichPurse = R"({"Soft": 90000, "Hard": 9000, "Stage": 9, "Level": 4, "Ticket": 9,)"
+                                         R"( "CommonFragment": 40, "LegendaryFragment": 10})";
 
 using StoredValues = std::map<std::string, std::string>;
 

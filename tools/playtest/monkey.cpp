@@ -6,9 +6,10 @@
 #include "playtest/player.h"
 
 namespace Playtest {
-namespace {
 
 using Common::GameMode::EGameType;
+
+namespace {
 
 /// The longest frame that the game does not cut short.
 constexpr int StepsInSlowFrame = 6;

@@ -10,7 +10,7 @@
 
 namespace Playtest {
 
-constexpr int StepsPerSecond = 60;
+inline constexpr int StepsPerSecond = 60;
 
 /// A wall clock that moves with the game's steps, and when it is told to.
 class VirtualClock final : public IClock {

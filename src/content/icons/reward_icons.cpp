@@ -3,9 +3,10 @@
 #include "content/kit/sprites.h"
 
 namespace Content {
-namespace {
 
 using Common::Currency::ECurrencyType;
+
+namespace {
 
 /// Behind a reward whose rarity is left to chance.
 constexpr Gradient ChanceRarity{Rgb(0x3cc9b0), Rgb(0x15736f)};

@@ -23,8 +23,9 @@ void CurrencyStorage::SetCurrency(ECurrencyType currencyType, int value) {
 }
 
 void CurrencyStorage::SpendCurrency(ECurrencyType currencyType, int value) {
-  if (Record().Contains(currencyType))
+  if (Record().Contains(currencyType)) {
     SetCurrency(currencyType, Saturate(std::int64_t{GetCurrency(currencyType)} - value));
+  }
 }
 
 bool CurrencyStorage::HaveCurrencyForCost(ECurrencyType currencyType, int value) const {
