@@ -110,6 +110,7 @@ TEST_F(PlayerControl, TheDeveloperKeysWorkOnlyInADeveloperBuild) {
     Options.DeveloperTools = isDeveloper;
     EnterCalmFight();
     SetFullHealth(Hero(), 100);
+    Hero().Model().SetParamValue(ECharacterParams::MaxResource, 100);
     Hero().Model().SetParamValue(ECharacterParams::Resource, 0);
     for (const EKey key : {EKey::H, EKey::Backspace, EKey::H, EKey::R}) Key(key);
 

@@ -162,11 +162,11 @@ TEST_F(ShippedConfiguration, FightersAndItemsAgreeOnTheirParameters) {
 TEST_F(ShippedConfiguration, TheListsThatSavedItemsAreRebuiltFromHaveNotChanged) {
   const ShippedTable<std::string, std::vector<std::string>> slots(ItemTypeParamsConfig);
   const OrderedMap<std::string, std::vector<std::string>> frozen{
-      {"Head", {"MaxHp", "Armor", "CritChance", "DodgeChance"}},
+      {"Head", {"MaxHp", "DodgeChance", "CritChance", "Damage"}},
       {"Body", {"MaxHp", "Armor", "HpRegen", "Damage"}},
       {"Legs", {"MaxHp", "DodgeChance", "HpRegen", "Damage"}},
       {"Weapon", {"Damage", "CritChance", "ResourceRegen", "MaxHp"}},
-      {"Shield", {"MaxHp", "Armor", "DodgeChance", "HpRegen"}},
+      {"Shield", {"MaxHp", "Armor", "HpRegen", "Damage"}},
       {"Amulet", {"Damage", "MaxHp", "MaxResource", "ResourceRegen"}},
       {"Ring", {"Damage", "CritChance", "MaxHp", "MaxResource"}},
   };

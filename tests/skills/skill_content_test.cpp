@@ -20,8 +20,8 @@ using Common::Character::ECharacterType;
 using enum ESkillType;
 using SkillSet = std::vector<ESkillType>;
 
-/// The level of the items found up to chapter 39.
-constexpr int BestItemLevel = 4;
+/// Item levels have no cap. This one is found up to chapter 239, far beyond where the enemies outgrow any equipment.
+constexpr int BestItemLevel = 24;
 
 const SkillSet Periodic{ArcherArrowBurn, RogePoison,        WarriorPoison,         MageBurning,
                         MageAoeBurning,  MageAoeDamageAura, WarlockPeriodicDamage, WarlockAoePeriodic};

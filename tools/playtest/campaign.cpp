@@ -31,19 +31,20 @@ class Campaign {
 
   void TakeHero() {
     _player.ReturnToMainMenu();
-    if (_driver.Get<ICharacterDataStorage>().SelectedCharacter() == _plan.Hero) return;
+    const auto chosen = _driver.Get<ICharacterDataStorage>().SelectedCharacter();
+    if (chosen == _plan.Hero) return;
     _driver.Quit();
-    _driver.Store().SetString("CharactersDataStorage",
-                              Format(R"({"SelectedCharacter": "{0}", "BoughtCharacters": ["{0}"]})", _plan.Hero));
+    _driver.Store().SetString(
+        "CharactersDataStorage",
+        Format(R"({"SelectedCharacter": "{0}", "BoughtCharacters": ["{1}", "{0}"]})", _plan.Hero, chosen));
     _player.ReturnToMainMenu();
   }
 
   EGameType NextMode() {
     constexpr int LossesBeforeAdventure = 2;
-    if (_plan.Duels && _player.CanStart(EGameType::HeroVsHero)) return EGameType::HeroVsHero;
     const bool wantsAdventure = !_scores.Contains(EGameType::Adventure) || _lossesInARow >= LossesBeforeAdventure;
-    return _plan.Adventures && wantsAdventure && _player.CanStart(EGameType::Adventure) ? EGameType::Adventure
-                                                                                        : EGameType::Classic;
+    if (_plan.Adventures && wantsAdventure && _player.CanStart(EGameType::Adventure)) return EGameType::Adventure;
+    return _plan.Duels && _player.CanStart(EGameType::HeroVsHero) ? EGameType::HeroVsHero : EGameType::Classic;
   }
 
   std::string PlayBattle() {
