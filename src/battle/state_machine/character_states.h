@@ -64,7 +64,7 @@ struct WinState final : IState {
   void Start(Game::Characters::ICharacter& character) override;
 };
 
-/// Spins for as long as a skill keeps it in this state.
+/// Holds the casting pose for as long as a skill keeps the fighter in this state.
 struct SkillRollState final : IState {
   void Start(Game::Characters::ICharacter& character) override;
   void Exit(Game::Characters::ICharacter& character) override;

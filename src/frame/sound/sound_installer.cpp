@@ -3,6 +3,7 @@
 #include "frame/sound/sound_controller.h"
 #include "frame/sound/sound_factory.h"
 #include "frame/sound/sound_storage.h"
+#include "platform/scene/scene.h"
 
 namespace Common::Sound::inline Installers {
 
