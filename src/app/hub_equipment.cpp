@@ -15,6 +15,7 @@
 #include "hub/equipment/offer_notify/offer_notify_installer.h"
 #include "hub/equipment/shop/shop_installer.h"
 #include "hub/equipment/skill_info/skill_info_installer.h"
+#include "progression/shop/price_controller.h"
 
 namespace App {
 
@@ -27,6 +28,8 @@ void InstallHubEquipment(Container& scene) {
   scene.Install(Meta::Inventory::ItemInstaller{});
   scene.Install(Meta::ItemInfo::ItemInfoInstaller{HubItemInfoWindow});
   scene.Install(Meta::Craft::CraftInstaller{CraftWindow});
+  // Ready for the day that the gem packs and offers cost money; until then the shop asks it for nothing.
+  scene.Bind<Common::Shop::PriceController>();
   scene.Install(Meta::Shop::ShopInstaller{ShopWindow, ShopLootBoxWindow});
   scene.Install(Meta::OfferNotify::OfferNotifyInstaller{OfferNotifyWindow});
 }

@@ -64,7 +64,7 @@ void Driver::Start() {
   const std::uint64_t seed = Seed + (std::uint64_t{static_cast<unsigned>(_starts++)} << 32);
   _game =
       std::make_unique<GameLoop>(Device{*_store, Clock, _outside->Links, _outside->Analytics, _outside->Notifications,
-                                        _outside->Review, nullptr, GameFiles::BesideProgram(), Info, seed},
+                                        _outside->Review, Audio, GameFiles::BesideProgram(), Info, seed},
                                  App::Emberroad(Options));
   _game->Scene().Screen().FitInto(_width, _height);
   _game->Start();

@@ -34,6 +34,8 @@ class Driver {
   App::BuildOptions Options;
   DeviceInfo Info;
   VirtualClock Clock;
+  /// A sound card, which must outlive the game.
+  IAudioOutput* Audio = nullptr;
   void SetSize(int width, int height);
   void SetAds(Plugins::RewardedAd::EShowResult result);
   /// A save file in place of memory.

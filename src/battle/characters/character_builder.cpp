@@ -4,17 +4,18 @@
 
 #include "battle/characters/battle_character.h"
 #include "battle/characters/character_animator_controller.h"
-#include "battle/state_machine/character_state_machine.h"
 #include "progression/character/character_model.h"
 
 namespace Game::Characters::inline Controllers {
 
-CharacterBuilder::CharacterBuilder(Scene& scene, ICharacterStorage& characters,
+CharacterBuilder::CharacterBuilder(Scene& scene, Common::Mediators::IUpdateMediator& updates,
+                                   ICharacterStorage& characters,
                                    Systems::AI::StateMachine::IStateMachineStorage& machines,
                                    Systems::HealthBar::IHealthBarFactory& healthBars,
                                    const Common::Character::CharactersViewsSettings& views,
                                    Common::DataProviders::ICharacterDataProvider& characterData)
     : _scene(scene),
+      _updates(updates),
       _characters(characters),
       _machines(machines),
       _healthBars(healthBars),
@@ -27,17 +28,23 @@ ICharacter& CharacterBuilder::Build(const CharacterOrder& order) {
   fighter.Machine = std::make_unique<Systems::AI::StateMachine::StateMachine>(character, order.DefaultState);
 
   if (character.IsEnemy()) _healthBars.CreateHealthBar(character, order.Level);
+  _updates.AddUpdatable(*fighter.Machine);
   _machines.AddMachine(character, *fighter.Machine);
   _characters.AddCharacter(character);
 
   // The hero stays registered after its death, so that a revive can go on with the same fighter.
   if (character.IsEnemy()) {
-    _subscriptions += character.OnDie.Subscribe([this, &character] {
+    _subscriptions += character.OnDie.Subscribe([this, &character, &machine = *fighter.Machine] {
+      _updates.RemoveUpdatable(machine);
       _characters.RemoveCharacter(character);
       _machines.RemoveMachine(character);
     });
   }
   return character;
+}
+
+void CharacterBuilder::Dispose() {
+  if (ICharacter* hero = _characters.Player()) hero->HeroDispose();
 }
 
 Common::Character::CharacterView& CharacterBuilder::CreateView(const CharacterOrder& order) {

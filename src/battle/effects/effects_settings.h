@@ -23,8 +23,10 @@ class EffectView final : public View<EffectParts> {
 
 namespace Game::Effects::inline Settings {
 
+using EffectsSettingsDictionary = OrderedMap<EEffectsType, Template<Views::EffectView>>;
+
 struct EffectsSettings {
-  OrderedMap<EEffectsType, Template<Views::EffectView>> Effects;
+  EffectsSettingsDictionary Effects;
 
   /// Null for a kind without a template.
   const Template<Views::EffectView>* EffectView(EEffectsType type) const { return Effects.Find(type); }

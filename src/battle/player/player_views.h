@@ -36,9 +36,11 @@ class PlayerHealthBarCanvasView final : public UI::GameWindowView<PlayerHealthBa
 
 namespace Game::Player::inline Settings {
 
+using CharacterClassResourcesDictionary = OrderedMap<Common::Character::EResourceType, Color>;
+
 /// The colour of the resource bar for each kind of resource.
 struct CharacterClassResources {
-  OrderedMap<Common::Character::EResourceType, Color> Colors;
+  CharacterClassResourcesDictionary Colors;
 
   /// A kind without a colour stands out in magenta.
   Color Resource(Common::Character::EResourceType type) const { return Colors.ValueOr(type, {1, 0, 1, 1}); }

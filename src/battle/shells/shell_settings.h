@@ -34,8 +34,10 @@ struct ShellData {
   float Speed;
 };
 
+using ShellSettingsDictionary = OrderedMap<EShellType, ShellData>;
+
 struct ShellSettings {
-  OrderedMap<EShellType, ShellData> Shells;
+  ShellSettingsDictionary Shells;
 
   /// Null for a kind without an entry.
   const ShellData* GetShell(EShellType type) const { return Shells.Find(type); }

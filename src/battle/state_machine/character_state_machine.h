@@ -5,17 +5,18 @@
 #include <unordered_map>
 
 #include "battle/state_machine/character_states.h"
+#include "frame/mediators/mediators.h"
 
 namespace Game::Systems::AI::StateMachine::inline Controllers {
 
-/// One fighter's animation states. No state has work to do between its start and its end, so the machine takes no
-/// part in the frame loop.
-class StateMachine final : public IStateMachine {
+/// One fighter's animation states, and which of them is the current one.
+class StateMachine final : public IStateMachine, public Common::Mediators::IUpdatable {
  public:
   StateMachine(Game::Characters::ICharacter& character, ECharacterState defaultState);
 
   ECharacterState CurrentState() const override { return _currentState; }
   void Advance(ECharacterState state) override;
+  void Update(float deltaTime) override { _states.at(_currentState)->Execute(_character, deltaTime); }
 
  private:
   Game::Characters::ICharacter& _character;

@@ -8,6 +8,8 @@ namespace Game::Systems::AI::StateMachine::inline Interfaces {
 struct IState : Interface {
   virtual void Start(Game::Characters::ICharacter& character) = 0;
   virtual void Exit(Game::Characters::ICharacter&) {}
+  /// Called every frame while the state is the current one.
+  virtual void Execute(Game::Characters::ICharacter&, float /*deltaTime*/) {}
 };
 
 }

@@ -8,12 +8,16 @@
 
 namespace Game::ItemDrop::inline Settings {
 
+using DropItemDictionary = OrderedMap<EDropItem, Template<ItemDropView>>;
+using DropItemRewardsDictionary = OrderedMap<EDropItem, Common::Reward::ERewardType>;
+using DropItemCountableDictionary = OrderedMap<EDropItem, bool>;
+
 /// How each kind of loot looks and what it is worth.
 struct DropItemSettings {
-  OrderedMap<EDropItem, Template<ItemDropView>> Views;
-  OrderedMap<EDropItem, Common::Reward::ERewardType> DropItemRewards;
+  DropItemDictionary Views;
+  DropItemRewardsDictionary DropItemRewards;
   /// A countable kind falls as one pick-up per unit, any other as one pick-up for the whole amount.
-  OrderedMap<EDropItem, bool> CountableDictionary;
+  DropItemCountableDictionary CountableDictionary;
 
   const Template<ItemDropView>* GetDropItem(EDropItem item) const { return Views.Find(item); }
   bool IsCountableItem(EDropItem item) const { return CountableDictionary.ValueOr(item, false); }

@@ -38,9 +38,11 @@ class PlatformMovementView final : public View<PlatformMovementParts> {
 
 inline namespace Settings {
 
+using PlatformsDictionary = OrderedMap<EAreaType, Template<PlatformMovementView>>;
+
 /// The arena of each look. Every look must have one.
 struct PlatformSettings {
-  OrderedMap<EAreaType, Template<PlatformMovementView>> Platforms;
+  PlatformsDictionary Platforms;
 
   const Template<PlatformMovementView>& GetPlatform(EAreaType type) const { return Platforms.At(type); }
 };

@@ -35,12 +35,18 @@ void PortalSelectController::SelectTapped() {
 
 void PortalSelectController::Select(EPortalType type) {
   if (type == EPortalType::Blue) {
-    _loadingScreen.Show([this] { StartNextStage(); }, FadeInTime);
+    SelectNext();
   } else {
-    _world.SetWorldState(EWorldState::EndWalk);
+    SelectExit();
   }
   OnPortalSelect.Raise(type);
 }
+
+void PortalSelectController::SelectNext() {
+  _loadingScreen.Show([this] { StartNextStage(); }, FadeInTime);
+}
+
+void PortalSelectController::SelectExit() { _world.SetWorldState(EWorldState::EndWalk); }
 
 void PortalSelectController::StartNextStage() {
   for (const EPortalType type : EnumValues<EPortalType>()) {

@@ -20,6 +20,8 @@ class PortalSelectController final : public IPortalSelectController {
  private:
   void SelectTapped();
   void Select(EPortalType type);
+  void SelectNext();
+  void SelectExit();
   void StartNextStage();
 
   WorldState::IWorldStateProxyController& _world;

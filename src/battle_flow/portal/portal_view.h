@@ -21,10 +21,13 @@ class PortalView final : public Component {
 
 inline namespace Settings {
 
+using PortalDictionary = OrderedMap<EPortalType, Template<PortalView>>;
+using PortalSpawnDictionary = OrderedMap<EPortalSpawnPosition, Vector3>;
+
 struct PortalSettings {
-  OrderedMap<EPortalType, Template<PortalView>> Portals;
+  PortalDictionary Portals;
   /// Places in the world.
-  OrderedMap<EPortalSpawnPosition, Vector3> PortalSpawn;
+  PortalSpawnDictionary PortalSpawn;
 
   const Template<PortalView>& GetPortalView(EPortalType type) const { return Portals.At(type); }
   Vector3 GetPortalPosition(EPortalSpawnPosition position) const { return PortalSpawn.ValueOr(position, Vector3(0)); }

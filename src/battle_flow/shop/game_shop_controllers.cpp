@@ -48,7 +48,7 @@ void GameShopPacksController::FillCards() {
     if (i >= packs.size()) continue;
     card.RemoveButtonListeners();
     card.SetButtonInteractable(true);
-    card.SetupItemName(_localization.Get(Format("Shop/{0}", packs[i].LocalizationKey)));
+    card.SetupItemName(_localization.Get(Format(Common::DataProviders::ShopLocalization, packs[i].LocalizationKey)));
     card.SetupItemAmount(std::to_string(packs[i].Amount));
     card.AddButtonAction([this, amount = packs[i].Amount] { _currencies.AddCurrency(ECurrencyType::Hard, amount); });
   }

@@ -19,8 +19,10 @@ class StageRewardView final : public Component {
 
 inline namespace Settings {
 
+using StageRewardDictionary = OrderedMap<EStageRewardType, Template<StageRewardView>>;
+
 struct StageRewardSettings {
-  OrderedMap<EStageRewardType, Template<StageRewardView>> RewardDictionary;
+  StageRewardDictionary RewardDictionary;
 
   const Template<StageRewardView>& GetStageRewardView(EStageRewardType type) const { return RewardDictionary.At(type); }
 };

@@ -105,7 +105,6 @@ class Widget {
   Widget AlignLeft() const requires std::same_as<T, Text> { return With(&TextFormat::Align, ETextAlign::Left); }
   Widget AlignRight() const requires std::same_as<T, Text> { return With(&TextFormat::Align, ETextAlign::Right); }
   Widget AlignTop() const requires std::same_as<T, Text> { return With(&TextFormat::Anchor, ETextAnchor::Top); }
-  Widget AlignBottom() const requires std::same_as<T, Text> { return With(&TextFormat::Anchor, ETextAnchor::Bottom); }
   Widget Wrapped() const requires std::same_as<T, Text> { return With(&TextFormat::Wraps, true); }
 
   /// The entries gather at the left or the top, or at the other end, and not in the middle.

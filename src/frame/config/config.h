@@ -49,13 +49,17 @@ struct IDefaultAssetConfig : Interface {
   /// Nothing when the text is missing, empty or not a `T`.
   template <class T>
   std::optional<T> GetConfig(EConfigType configType) const {
-    const std::string text = GetText(configType);
-    std::optional<T> config;
-    if (text.empty() || Serializer().Deserialize(text, config)) return std::nullopt;
-    return config;
+    return GetConfigByDefaultAsset<T>(GetText(configType));
   }
 
  private:
+  template <class T>
+  std::optional<T> GetConfigByDefaultAsset(std::string_view configText) const {
+    std::optional<T> config;
+    if (configText.empty() || Serializer().Deserialize(configText, config)) return std::nullopt;
+    return config;
+  }
+
   virtual std::string GetText(EConfigType configType) const = 0;
   virtual const ITextSerializer& Serializer() const = 0;
 };

@@ -6,8 +6,10 @@
 
 namespace Common::Currency::inline Settings {
 
+using CurrenciesIconsDictionary = OrderedMap<ECurrencyType, Sprite>;
+
 struct CurrencyIconsSettings {
-  OrderedMap<ECurrencyType, Sprite> CurrenciesIcons;
+  CurrenciesIconsDictionary CurrenciesIcons;
 
   /// Null for a currency without an icon.
   Sprite CurrencyIcon(ECurrencyType currencyType) const { return CurrenciesIcons.ValueOr(currencyType); }

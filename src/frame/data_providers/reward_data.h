@@ -40,10 +40,13 @@ struct LevelRewardData {
   RECORD_FIELDS(RewardType, Count);
 };
 
+/// The translation key of a box's name.
+constexpr std::string_view LootBoxLocalization = "LootBox/{0}";
+
 /// The picture and the name of a loot box.
 struct LootBoxData {
   Reward::ELootBoxType LootBoxType{};
-  /// Fills the key "LootBox/{0}".
+  /// Fills `LootBoxLocalization`.
   std::string LocalizationId;
 
   RECORD_FIELDS(LootBoxType, LocalizationId);

@@ -21,9 +21,12 @@ struct LootBoxShopData {
   RECORD_FIELDS(LootBoxId, Cost);
 };
 
+/// The translation key of a pack's name.
+constexpr std::string_view ShopLocalization = "Shop/{0}";
+
 /// A pack of soft currency on sale for hard currency.
 struct SoftShopData {
-  /// Fills the key "Shop/{0}".
+  /// Fills `ShopLocalization`.
   std::string LocalizationKey;
   int Amount = 0;
   int Cost = 0;
@@ -33,7 +36,7 @@ struct SoftShopData {
 
 /// A pack of hard currency.
 struct HardShopData {
-  /// Fills the key "Shop/{0}".
+  /// Fills `ShopLocalization`.
   std::string LocalizationKey;
   int Amount = 0;
 

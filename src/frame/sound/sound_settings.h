@@ -26,12 +26,17 @@ struct MusicData {
 
 inline namespace Settings {
 
+using SoundSettingsDictionary = OrderedMap<ESound, SoundData>;
+using MusicSettingsDictionary = OrderedMap<EMusic, MusicData>;
+using MusicSceneDictionary = OrderedMap<Mediators::ESceneType, EMusic>;
+using SoundClipsVolumeSettings = OrderedMap<const AudioClip*, float>;
+
 /// Which clips stand for which sounds and tracks, and how loud they are.
 struct SoundSettings {
-  OrderedMap<ESound, SoundData> Sounds;
-  OrderedMap<EMusic, MusicData> Music;
-  OrderedMap<Mediators::ESceneType, EMusic> SceneMusic;
-  OrderedMap<const AudioClip*, float> ClipVolumes;
+  SoundSettingsDictionary Sounds;
+  MusicSettingsDictionary Music;
+  MusicSceneDictionary SceneMusic;
+  SoundClipsVolumeSettings ClipVolumes;
 
   const SoundData* GetSoundData(ESound sound) const { return Sounds.Find(sound); }
   const MusicData* GetMusicData(EMusic music) const { return Music.Find(music); }

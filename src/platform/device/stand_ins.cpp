@@ -48,7 +48,6 @@ void LoggedReview::RequestReviewFlow(std::function<void(std::optional<ReviewInfo
 }
 
 void LoggedReview::LaunchReviewFlow(ReviewInfo, std::function<void(bool)> onDone) {
-  ++_launches;
   Log::Info("Store review: launched");
   onDone(true);
 }

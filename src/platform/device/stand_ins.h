@@ -47,14 +47,11 @@ class LoggedNotifications final : public INotificationService {
 /// Grants every request at once.
 class LoggedReview final : public IReviewService {
  public:
-  int Launches() const { return _launches; }
-
   void RequestReviewFlow(std::function<void(std::optional<ReviewInfo>)> onDone) override;
   void LaunchReviewFlow(ReviewInfo info, std::function<void(bool)> onDone) override;
 
  private:
   int _requests = 0;
-  int _launches = 0;
 };
 
 }

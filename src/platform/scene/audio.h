@@ -33,7 +33,6 @@ class AudioSource final : public Component {
   const AudioClip* Clip() const { return _clip; }
   /// Stops the clip that was playing.
   void SetClip(const AudioClip* clip);
-  bool Loop() const { return _loop; }
   /// Takes effect at the next `Play`.
   void SetLoop(bool loop) { _loop = loop; }
   float Volume() const { return _volume; }

@@ -90,8 +90,6 @@ class SceneObject final : public Tracked {
     return found || !_parent ? found : _parent->GetInParents<T>();
   }
 
-  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
-
  private:
   friend class Platform::Scene;
 

@@ -127,12 +127,6 @@ Tween TweenScale(SceneObject& target, Vector3 to, float duration) {
   });
 }
 
-Tween TweenLocalPosition(SceneObject& target, Vector3 to, float duration) {
-  return TweenValue(target, 0, 1, duration, [&target, from = target.LocalPosition(), to](float t) {
-    target.SetLocalPosition(from * (1 - t) + to * t);
-  });
-}
-
 Tween TweenLocalX(SceneObject& target, float to, float duration) { return TweenLocalAxis(target, 0, to, duration); }
 
 Tween TweenLocalY(SceneObject& target, float to, float duration) { return TweenLocalAxis(target, 1, to, duration); }

@@ -57,7 +57,6 @@ enum class EPathType { Linear, CatmullRom };
 // Each of these starts at once, from the value that the target has now.
 Tween TweenValue(SceneObject& target, float from, float to, float duration, std::function<void(float)> set);
 Tween TweenScale(SceneObject& target, Vector3 to, float duration);
-Tween TweenLocalPosition(SceneObject& target, Vector3 to, float duration);
 Tween TweenLocalX(SceneObject& target, float to, float duration);
 Tween TweenLocalY(SceneObject& target, float to, float duration);
 /// Swings the scale out by `punch` and lets it settle: `vibrato` swings a second, going `elasticity` as far backward.

@@ -21,7 +21,6 @@ class InputField final : public PointerTarget {
   const std::string& Value() const { return _value; }
   /// Reports a change just as typing does.
   void SetText(std::string text);
-  bool IsFocused() const { return _isFocused; }
 
  private:
   void Click(Vector2) override;

@@ -56,8 +56,6 @@ class RectTransform final : public Component {
   Vector2 AnchorMin() const { return _anchorMin; }
   Vector2 AnchorMax() const { return _anchorMax; }
   Vector2 Pivot() const { return _pivot; }
-  void SetAnchorMin(Vector2 anchor) { _anchorMin = anchor; }
-  void SetAnchorMax(Vector2 anchor) { _anchorMax = anchor; }
   void SetAnchors(Vector2 min, Vector2 max);
   void SetPivot(Vector2 pivot) { _pivot = pivot; }
 
@@ -88,7 +86,6 @@ class RectTransform final : public Component {
   Rect ScreenRect();
   /// A child anchored to this rectangle's pivot and placed at the result stands on that screen point.
   Vector2 ScreenToLocal(Vector2 point) { return ToScreen().Undo(point); }
-  Vector2 LocalToScreen(Vector2 point) { return ToScreen().Apply(point); }
   bool ContainsScreenPoint(Vector2 point);
   /// Moves the pivot onto a screen point, such as another rectangle's `LocalToScreen`.
   void MoveToScreenPoint(Vector2 point);

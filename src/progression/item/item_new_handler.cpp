@@ -3,12 +3,12 @@
 namespace Common::Item::inline Controllers {
 namespace {
 
-constexpr const char* NewItemKey = "NewItemHandler";
+constexpr const char* NewItemHandler = "NewItemHandler";
 
 }
 
 ItemNewHandler::ItemNewHandler(Inventory::IInventoryStorage& inventory, IPreferences& preferences)
-    : _news(preferences, NewItemKey) {
+    : _news(preferences, NewItemHandler) {
   _subscriptions += inventory.OnItemAdd.Subscribe([this](const auto&) {
     _news.Set();
     NotifyNewItem.Raise();

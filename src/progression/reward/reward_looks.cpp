@@ -46,7 +46,7 @@ Item::BoxResourceData RewardLooks::BoxSprites(int lootBox) const {
 
 std::string RewardLooks::BoxName(int lootBox) const {
   const auto* box = _boxes.GetLootBoxData(lootBox);
-  return box ? _localization.Get(Format("LootBox/{0}", box->LocalizationId)) : "";
+  return box ? _localization.Get(Format(Common::DataProviders::LootBoxLocalization, box->LocalizationId)) : "";
 }
 
 }

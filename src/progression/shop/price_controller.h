@@ -4,7 +4,7 @@
 
 namespace Common::Shop::inline Controllers {
 
-/// Writes a price and its currency. The scenes that show prices bind it.
+/// Writes a price in real money and its currency.
 class PriceController final : public IPriceController {
  public:
   std::string GetOldPrice(double price, float discount, std::string_view isoCode) const override;

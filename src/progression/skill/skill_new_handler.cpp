@@ -3,12 +3,12 @@
 namespace Common::Skill::inline Controllers {
 namespace {
 
-constexpr const char* NewSkillKey = "NewSkillHandler";
+constexpr const char* NewSkillHandler = "NewSkillHandler";
 
 }
 
 SkillNewHandler::SkillNewHandler(ISkillsProgressStorage& progress, IPreferences& preferences)
-    : _news(preferences, NewSkillKey) {
+    : _news(preferences, NewSkillHandler) {
   _subscriptions += progress.OnSkillUpdate.Subscribe([this](ESkillType) {
     _news.Set();
     NotifyNewSkill.Raise();

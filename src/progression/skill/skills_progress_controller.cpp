@@ -11,8 +11,11 @@ void SkillInitialize::Initialize() {
 }
 
 void SkillsProgressController::AddSkillsCards(ESkillType skillType, int count) {
+  AddLevelUp(skillType, Saturate(std::int64_t{_progress.SkillProgressCount(skillType)} + count));
+}
+
+void SkillsProgressController::AddLevelUp(ESkillType skillType, int cards) {
   int level = _progress.SkillLvl(skillType);
-  int cards = Saturate(std::int64_t{_progress.SkillProgressCount(skillType)} + count);
   while (level < MaxSkillLevel && cards >= _configured.GetSkillUpgradeCard(skillType, level + 1)) {
     ++level;
     cards -= _configured.GetSkillUpgradeCard(skillType, level);

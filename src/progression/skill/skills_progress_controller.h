@@ -32,6 +32,9 @@ class SkillsProgressController final : public ISkillProgressController {
   void AddSkillsCards(ESkillType skillType, int count) override;
 
  private:
+  /// Buys as many levels as the cards pay for, and keeps the rest towards the next.
+  void AddLevelUp(ESkillType skillType, int cards);
+
   ISkillsProgressStorage& _progress;
   DataProviders::ISkillProgressDataProvider& _configured;
 };

@@ -58,26 +58,26 @@ BuffHitController::BuffHitController(const ActiveSkillServices& services, Attack
 
 void BuffHitController::DoBuff(const ParamTable& values, ICharacter& target, const ISkillModel& skillModel,
                                ESkillType skillType) {
-  const SkillRecord record = Start(target, skillModel, skillType, EStatusEffectType::Buff);
+  const SkillRecord record = StartSkill(target, skillModel, skillType, EStatusEffectType::Buff);
   if (record) ChangeParams(_modifiers, *record, values, EStatusEffectType::Buff);
 }
 
 void BuffHitController::DoDeBuff(const ParamTable& values, ICharacter& target, const ISkillModel& skillModel,
                                  ESkillType skillType) {
-  const SkillRecord record = Start(target, skillModel, skillType, EStatusEffectType::Debuff);
+  const SkillRecord record = StartSkill(target, skillModel, skillType, EStatusEffectType::Debuff);
   if (record) ChangeParams(_modifiers, *record, values, EStatusEffectType::Debuff);
 }
 
 void BuffHitController::DoAttackBuff(float value, ICharacter& target, const ISkillModel& skillModel,
                                      ESkillType skillType) {
-  const SkillRecord record = Start(target, skillModel, skillType, EStatusEffectType::Buff);
+  const SkillRecord record = StartSkill(target, skillModel, skillType, EStatusEffectType::Buff);
   if (!record) return;
   _modifiers.AddAttackEffect(target, value);
   record->OnDone = [this, &target, value] { _modifiers.RemoveAttackEffect(target, value); };
 }
 
-SkillRecord BuffHitController::Start(ICharacter& target, const ISkillModel& skillModel, ESkillType skillType,
-                                     EStatusEffectType type) {
+SkillRecord BuffHitController::StartSkill(ICharacter& target, const ISkillModel& skillModel, ESkillType skillType,
+                                          EStatusEffectType type) {
   if (!target.IsAlive()) return nullptr;
   return _active.Apply({.To = target, .SkillType = skillType, .SkillModel = skillModel}, type);
 }

@@ -38,8 +38,8 @@ class BuffHitController final : public IBuffHitController {
   void DoAttackBuff(float value, ICharacter& target, const ISkillModel& skillModel, ESkillType skillType) override;
 
  private:
-  SkillRecord Start(ICharacter& target, const ISkillModel& skillModel, ESkillType skillType,
-                    StatusEffects::EStatusEffectType type);
+  SkillRecord StartSkill(ICharacter& target, const ISkillModel& skillModel, ESkillType skillType,
+                         StatusEffects::EStatusEffectType type);
   void CountHit(const ICharacter& bearer);
 
   Param::IModifiersStorage& _modifiers;

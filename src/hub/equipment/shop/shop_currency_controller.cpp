@@ -11,8 +11,6 @@ using Common::Reward::ERewardType;
 
 namespace {
 
-constexpr std::string_view ShopLocalization = "Shop/{0}";
-
 /// A blank before the last three digits: "25 000", " 500".
 std::string SpacedAmount(int amount) {
   std::string digits = std::to_string(amount);
@@ -61,7 +59,7 @@ void ShopCurrencyController::FillCards() {
 
 void ShopCurrencyController::FillCard(ItemShopView& card, const std::string& nameKey, std::string amount,
                                       Action onTap) {
-  card.SetupItemName(_localization.Get(Format(ShopLocalization, nameKey)));
+  card.SetupItemName(_localization.Get(Format(Common::DataProviders::ShopLocalization, nameKey)));
   card.SetupItemAmount(std::move(amount));
   card.RemoveButtonListeners();
   card.AddButtonAction(std::move(onTap));
