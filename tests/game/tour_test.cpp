@@ -73,7 +73,8 @@ struct Tour : HeardSounds, HubFixture {
         R"({"DropChances": {"Soft": 1}, "DropValues": {"Soft": {"MinValue": 5, "MaxValue": 6}}})";
     config[EConfigType::RewardResultConfig] = R"({"Classic": {"WinRewards": {"GuaranteedSoft": 100},
       "AdditionalRewards": [{"ItemDropRate": 1, "Rewards": [{"RewardType": "LootBox", "Count": 2}]}]}})";
-    config[EConfigType::RespawnDataConfig] = R"({"AvailableTimer": 2, "RespawnPrice": 999999, "RespawnParamsValue": 60})";
+    config[EConfigType::RespawnDataConfig] =
+        R"({"AvailableTimer": 2, "RespawnPrice": 999999, "RespawnParamsValue": 60})";
   }
 
   /// Runs the commands, which must report exactly these events, changes of window aside, and play the sound.
@@ -166,7 +167,8 @@ struct Tour : HeardSounds, HubFixture {
     See(Characters);
     Do("tap Characters/Loadout/0", "Meta_hero_skill_info", UI_Change);
     See(SkillInfo);
-    Do("tap SkillInfo/EmptySpace\ntap Characters/NextButton\ntap Characters/BuyButton", "Meta_hero_buy Meta_hero_select");
+    Do("tap SkillInfo/EmptySpace\ntap Characters/NextButton\ntap Characters/BuyButton",
+       "Meta_hero_buy Meta_hero_select");
   }
 
   void CraftAndEquip() {
@@ -181,7 +183,8 @@ struct Tour : HeardSounds, HubFixture {
 
     Do("tap Navigation/Inventory\ntap Inventory/Grid/0\ntap ItemInfo/EquipButton", "Meta_inventory_equip", Equip_Item);
     See(Inventory);
-    Do(Format("tap Inventory/Equipment/{0}\ntap ItemInfo/EquipButton", WornSlot()), "Meta_inventory_dequip", Dequip_Item);
+    Do(Format("tap Inventory/Equipment/{0}\ntap ItemInfo/EquipButton", WornSlot()), "Meta_inventory_dequip",
+       Dequip_Item);
     Do("tap Inventory/AutoEquipButton", "Meta_inventory_all_button", Equip_Item);
 
     Do("tap Navigation/MainMenu\ntap MainMenu/Task");
@@ -234,16 +237,18 @@ struct Tour : HeardSounds, HubFixture {
 
   void LeaveAnAdventure() {
     using enum EUIGameWindow;
-    Do("tap MainMenu/StartGame\ntap StartGame/Adventure\nuntil scene AdventureScene", "Meta_start_game Adventure_launch");
+    Do("tap MainMenu/StartGame\ntap StartGame/Adventure\nuntil scene AdventureScene",
+       "Meta_start_game Adventure_launch");
     SetFullHealth(Hero(), 1e6);
     while (Phase() != EWorldState::SelectReward) {
       ClearWave();
       See({PortalButtons});
       // The fifth stage heals only by chance, so it is played until it does.
       Get<Game::Level::ILevelController>().SetLevelWave(4);
-      const SceneObject& portal = Get<Game::Portal::IPortalStorage>().GetPortal(Game::Portal::EPortalType::Blue)->Object();
-      const Vector2 point =
-          ToPicture(Get<Scene>().MainCamera()->WorldToScreenPoint(portal.TransformPoint(portal.Get<Collider>()->Center)));
+      const SceneObject& portal =
+          Get<Game::Portal::IPortalStorage>().GetPortal(Game::Portal::EPortalType::Blue)->Object();
+      const Vector2 point = ToPicture(
+          Get<Scene>().MainCamera()->WorldToScreenPoint(portal.TransformPoint(portal.Get<Collider>()->Center)));
       Do(Format("tap {0} {1}\nuntil phase PlayNotify", point.x, point.y), Control_Button);
       Until([this] { return Phase() != EWorldState::PlayNotify; }, "the hero has walked in");
     }

@@ -44,10 +44,11 @@ SkillSelectorView* SkillSelector(SceneObject& row, int slot, float shift) {
   const auto options =
       Kit::Row(Kit::Surface(panel, "Ground", Kit::PanelSprite(Kit::Slate)), "Options", 24).Fill({0, 32, 0, 12});
   Kit::PopIn(panel);
-  std::vector<Common::Skill::SkillInfoView*> cells;
+  std::vector<Meta::Character::SelectSkillView*> cells;
   for (int i = 0; i < Alternatives; ++i) {
-    cells.push_back(&options.Object().Instantiate(NamedSkillCell));
-    cells.back()->Object().SetName(std::to_string(i));
+    Common::Skill::SkillInfoView& cell = options.Object().Instantiate(NamedSkillCell);
+    cell.Object().SetName(std::to_string(i));
+    cells.push_back(&cell.Object().Add<Meta::Character::SelectSkillView>(Meta::Character::SelectSkillParts{cell}));
   }
   return &*Kit::Attach<SkillSelectorView>(
       column, Meta::Character::SkillSelectorParts{button, indicator, panel, std::move(cells)});

@@ -52,8 +52,10 @@ class TaskCanvasView final : public UI::MetaWindowView<TaskParts> {
 
 inline namespace Settings {
 
+using MissionIconsDictionary = OrderedMap<Common::Task::ETaskType, Sprite>;
+
 struct MissionIconSettings {
-  OrderedMap<Common::Task::ETaskType, Sprite> MissionIcons;
+  MissionIconsDictionary MissionIcons;
 
   /// Null for a kind without an icon.
   Sprite MissionIcon(Common::Task::ETaskType type) const { return MissionIcons.ValueOr(type); }

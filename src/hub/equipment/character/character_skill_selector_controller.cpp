@@ -22,8 +22,9 @@ CharacterSkillSelectorController::CharacterSkillSelectorController(
       _sound(sound) {
   for (int slot = 0; slot < CountOf(_slots); ++slot) {
     _subscriptions += _slots[slot]->Button.OnClick.Subscribe([this, slot] { TogglePanel(*_slots[slot]); });
-    for (const SkillInfoView* cell : _slots[slot]->Skills) {
-      _subscriptions += cell->Button.OnClick.Subscribe([this, cell, slot] { ShowOption(cell->SkillType, slot); });
+    for (const SelectSkillView* option : _slots[slot]->Skills) {
+      const SkillInfoView& cell = option->SkillView;
+      _subscriptions += cell.Button.OnClick.Subscribe([this, &cell, slot] { ShowOption(cell.SkillType, slot); });
     }
   }
   const auto rebuild = [this](auto...) { Rebuild(); };
@@ -41,12 +42,12 @@ void CharacterSkillSelectorController::Rebuild() {
   const Common::Character::SkillAlternatives alternatives = _loadouts.GetSkillSelector(_heroes.ShownCharacter());
   for (int slot = 0; slot < CountOf(_slots); ++slot) {
     const std::vector<ESkillType> skills = alternatives.ValueOr(slot);
-    const std::vector<SkillInfoView*>& cells = _slots[slot]->Skills;
+    const std::vector<SelectSkillView*>& cells = _slots[slot]->Skills;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       cells[i]->Object().SetActive(i < skills.size());
       if (i >= skills.size()) continue;
-      _heroInfo.SetupSkill(*cells[i], skills[i]);
-      cells[i]->SetupIconColor(_progress.SkillLvl(skills[i]) > 0);
+      _heroInfo.SetupSkill(cells[i]->SkillView, skills[i]);
+      cells[i]->SkillView.SetupIconColor(_progress.SkillLvl(skills[i]) > 0);
     }
   }
 }

@@ -12,13 +12,22 @@
 
 namespace Meta::Character::inline Views {
 
+struct SelectSkillParts {
+  Common::Skill::SkillInfoView& SkillView;
+};
+
+/// One of the alternatives that a skill slot offers.
+class SelectSkillView final : public View<SelectSkillParts> {
+ public:
+  using View::View;
+};
+
 struct SkillSelectorParts {
   Platform::Button& Button;
   /// Upright while the panel is open, and upside down while it is closed.
   SceneObject& ImageTransform;
   SceneObject& Panel;
-  /// A cell for each alternative.
-  std::vector<Common::Skill::SkillInfoView*> Skills;
+  std::vector<SelectSkillView*> Skills;
 };
 
 /// The button of one skill slot, and the panel of alternatives that it opens.

@@ -43,6 +43,17 @@ struct IFragmentStorage : Interface {
   virtual void ClearFragments() = 0;
 };
 
+/// One of the buttons that show the stock of a kind of fragment.
+struct ICraftFragmentController : Interface {
+  /// Moves one fragment out of the stock into the first free slot, if there are both.
+  virtual void RemoveFragment() = 0;
+};
+
+struct ICraftFragmentStorage : Interface {
+  virtual const std::vector<std::unique_ptr<ICraftFragmentController>>& Fragments() const = 0;
+  virtual void AddFragment(std::unique_ptr<ICraftFragmentController> controller) = 0;
+};
+
 /// Counts the placed fragments.
 struct IFragmentFullHandler : Interface {
   /// Raised at every change, with whether all slots are filled now.

@@ -28,7 +28,7 @@ CraftController::CraftController(CraftCanvasView& view, IFragmentStorage& slots,
       _sound(sound),
       _defaultBackground(view.ItemView.BackgroundSprite()),
       _defaultItemSprite(view.ItemView.IconSprite()) {
-  _subscriptions += view.ItemView.OnButtonClick.Subscribe([this] { OnResultTap(); });
+  _subscriptions += view.ItemView.OnButtonClick.Subscribe([this] { GiveItem(); });
   _subscriptions += view.PathView.PathView.OnPathEnd.Subscribe([this] { StoreItem(); });
   _subscriptions += cards.OnItemInfoClose.Subscribe([this] { StartFlight(); });
   _subscriptions += counter.OnAllFragmentsAdded.Subscribe([this](bool) {
@@ -46,7 +46,7 @@ void CraftController::OnApplicationPause(bool value) {
   if (value) PutEverythingAway();
 }
 
-void CraftController::OnResultTap() {
+void CraftController::GiveItem() {
   if (_item) {
     _cards.ShowItemInfo(_item, Common::Slot::EEquipAction::Info);
   } else if (_counter.IsFull()) {

@@ -36,7 +36,7 @@ class CraftController final : public ICraftController,
  private:
   bool IsItemWaiting() const { return _item && !_view.PathView.PathView.IsPath(); }
   int Price() const { return _recipe.PriceOf(_slots.GetCraftFragments()); }
-  void OnResultTap();
+  void GiveItem();
   void CraftItem();
   void StartFlight();
   void StoreItem();

@@ -16,6 +16,7 @@ void CraftInstaller::Install(Container& container) const {
   container.Bind<CraftInventoryController>();
   container.Bind<CraftInventorySlotFactory>();
   container.Bind<CraftInventorySlotStorage>();
+  container.Bind<CraftFragmentStorage>();
   container.Bind<FragmentFullHandler>();
   container.Bind<CraftRecipe>();
   container.Bind<CraftController>();

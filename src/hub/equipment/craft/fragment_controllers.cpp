@@ -58,7 +58,7 @@ CraftFragmentController::CraftFragmentController(CraftFragmentView& view, ICurre
                                                  const IFragmentStorage& slots)
     : _view(view), _stock(stock), _slots(slots) {
   ShowCount();
-  _subscriptions += view.FragmentButton.OnClick.Subscribe([this] { PlaceFragment(); });
+  _subscriptions += view.FragmentButton.OnClick.Subscribe([this] { RemoveFragment(); });
   _subscriptions += stock.OnCurrencyChange.Subscribe([this](ECurrencyType currency, int) {
     if (currency == _view.Fragment) ShowCount();
   });
@@ -69,7 +69,7 @@ void CraftFragmentController::ShowCount() {
   _view.PunchView.Punch();
 }
 
-void CraftFragmentController::PlaceFragment() {
+void CraftFragmentController::RemoveFragment() {
   IFragmentController* slot = _slots.GetFragment();
   if (!slot || !_stock.HaveCurrencyForCost(_view.Fragment, 1)) return;
   slot->SetupFragment(_view.Fragment);
@@ -78,7 +78,7 @@ void CraftFragmentController::PlaceFragment() {
 
 void FragmentFactory::Initialize() {
   for (CraftFragmentView* button : _view.FragmentViews) {
-    _stockButtons.push_back(std::make_unique<CraftFragmentController>(*button, _stock, _slots));
+    _stockButtons.AddFragment(std::make_unique<CraftFragmentController>(*button, _stock, _slots));
   }
   for (BuildFragmentView* slot : _view.BuildFragments) {
     _slots.AddController(std::make_unique<FragmentController>(*slot, _stock, _counter, _looks, _sound));

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <vector>
 
 #include "frame/currency/currency.h"
 #include "frame/mediators/mediators.h"
@@ -40,14 +38,15 @@ class FragmentController final : public IFragmentController {
 };
 
 /// Shows the stock of one kind of fragment. A tap moves one into the first free slot.
-class CraftFragmentController {
+class CraftFragmentController final : public ICraftFragmentController {
  public:
   CraftFragmentController(CraftFragmentView& view, Common::Currency::ICurrencyStorage& stock,
                           const IFragmentStorage& slots);
 
+  void RemoveFragment() override;
+
  private:
   void ShowCount();
-  void PlaceFragment();
 
   CraftFragmentView& _view;
   Common::Currency::ICurrencyStorage& _stock;
@@ -58,21 +57,27 @@ class CraftFragmentController {
 /// Gives each stock button and each slot of the craft screen its controller.
 class FragmentFactory final : public IFragmentFactory, public Common::Mediators::IInitialize {
  public:
-  FragmentFactory(CraftCanvasView& view, IFragmentStorage& slots, Common::Currency::ICurrencyStorage& stock,
-                  IFragmentFullHandler& counter, const Common::Reward::RewardSettings& looks,
-                  Common::Sound::ISoundController& sound)
-      : _view(view), _slots(slots), _stock(stock), _counter(counter), _looks(looks), _sound(sound) {}
+  FragmentFactory(CraftCanvasView& view, ICraftFragmentStorage& stockButtons, IFragmentStorage& slots,
+                  Common::Currency::ICurrencyStorage& stock, IFragmentFullHandler& counter,
+                  const Common::Reward::RewardSettings& looks, Common::Sound::ISoundController& sound)
+      : _view(view),
+        _stockButtons(stockButtons),
+        _slots(slots),
+        _stock(stock),
+        _counter(counter),
+        _looks(looks),
+        _sound(sound) {}
 
   void Initialize() override;
 
  private:
   CraftCanvasView& _view;
+  ICraftFragmentStorage& _stockButtons;
   IFragmentStorage& _slots;
   Common::Currency::ICurrencyStorage& _stock;
   IFragmentFullHandler& _counter;
   const Common::Reward::RewardSettings& _looks;
   Common::Sound::ISoundController& _sound;
-  std::vector<std::unique_ptr<CraftFragmentController>> _stockButtons;
 };
 
 }

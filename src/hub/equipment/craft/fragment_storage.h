@@ -22,6 +22,18 @@ class FragmentFullHandler final : public IFragmentFullHandler {
   int _count = 0;
 };
 
+/// Owns the buttons of the stock.
+class CraftFragmentStorage final : public ICraftFragmentStorage {
+ public:
+  const std::vector<std::unique_ptr<ICraftFragmentController>>& Fragments() const override { return _fragments; }
+  void AddFragment(std::unique_ptr<ICraftFragmentController> controller) override {
+    _fragments.push_back(std::move(controller));
+  }
+
+ private:
+  std::vector<std::unique_ptr<ICraftFragmentController>> _fragments;
+};
+
 /// Owns the slots in which fragments are placed.
 class FragmentStorage final : public IFragmentStorage {
  public:

@@ -15,7 +15,10 @@ GridKeeper::GridKeeper(UI::EUIMetaWindow screen, SceneObject& emptyText, ISlotGr
     _grid.RemoveInventorySlot(item);
     Refresh();
   });
-  _subscriptions += inventory.OnItemSwap.Subscribe([this](const ItemPtr&, const ItemPtr&) { Refresh(); });
+  _subscriptions += inventory.OnItemSwap.Subscribe([this](const ItemPtr& old, const ItemPtr& newItem) {
+    _grid.SwapItems(old, newItem);
+    Refresh();
+  });
   _subscriptions += windows.OnWindowChange.Subscribe([this, screen](UI::EUIMetaWindow window) {
     if (window != screen) return;
     for (const auto& slot : _grid.InventorySlots()) {

@@ -30,8 +30,11 @@ using SlotList = std::vector<std::unique_ptr<ISlotController>>;
 struct ISlotGrid : Interface {
   virtual const SlotList& InventorySlots() const = 0;
   virtual void AddInventorySlot(std::unique_ptr<ISlotController> slot) = 0;
+  virtual void RemoveInventorySlot(const ISlotController& slot) = 0;
   /// Removes the slot that shows this very item, if there is one.
   virtual void RemoveInventorySlot(const Common::Item::ItemPtr& model) = 0;
+  /// Hands the slot that shows `old` to another item.
+  virtual void SwapItems(const Common::Item::ItemPtr& old, const Common::Item::ItemPtr& newItem) = 0;
   virtual void ClearInventory() = 0;
   /// Makes slot i show item i of the inventory.
   virtual void SortInventory() = 0;
@@ -41,6 +44,7 @@ struct ISlotGrid : Interface {
 struct ISlotStorage : ISlotGrid {
   virtual const SlotList& EquipSlots() const = 0;
   virtual void AddEquipSlot(std::unique_ptr<ISlotController> slot) = 0;
+  virtual void RemoveEquipSlot(const ISlotController& slot) = 0;
   /// Where an item of that kind goes: the first free slot of the kind, else its first slot, else null.
   virtual ISlotController* GetEquipSlotByType(Common::Slot::EEquipSlot type) const = 0;
   /// Empties the equipment slots; what is equipped stays so.

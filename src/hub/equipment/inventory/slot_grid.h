@@ -21,10 +21,14 @@ class SlotGrid : public Contract {
   void AddInventorySlot(std::unique_ptr<ISlotController> slot) final { _slots.push_back(std::move(slot)); }
   void ClearInventory() final { _slots.clear(); }
 
+  void RemoveInventorySlot(const ISlotController& slot) final { Remove(_slots, slot); }
+
   void RemoveInventorySlot(const Common::Item::ItemPtr& model) final {
-    const auto found =
-        std::find_if(_slots.begin(), _slots.end(), [&](const auto& slot) { return slot->ItemModel() == model; });
-    if (found != _slots.end()) _slots.erase(found);
+    if (const ISlotController* slot = SlotShowing(model)) RemoveInventorySlot(*slot);
+  }
+
+  void SwapItems(const Common::Item::ItemPtr& old, const Common::Item::ItemPtr& newItem) final {
+    if (ISlotController* slot = SlotShowing(old)) slot->SetItemData(newItem);
   }
 
   void SortInventory() final {
@@ -35,7 +39,18 @@ class SlotGrid : public Contract {
     }
   }
 
+ protected:
+  static void Remove(SlotList& slots, const ISlotController& slot) {
+    std::erase_if(slots, [&](const auto& each) { return each.get() == &slot; });
+  }
+
  private:
+  ISlotController* SlotShowing(const Common::Item::ItemPtr& model) const {
+    const auto found =
+        std::find_if(_slots.begin(), _slots.end(), [&](const auto& slot) { return slot->ItemModel() == model; });
+    return found == _slots.end() ? nullptr : found->get();
+  }
+
   const Common::Inventory::IInventoryStorage& _inventory;
   SlotList _slots;
 };

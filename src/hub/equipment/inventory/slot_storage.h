@@ -11,6 +11,7 @@ class SlotStorage final : public SlotGrid<ISlotStorage> {
 
   const SlotList& EquipSlots() const override { return _equipSlots; }
   void AddEquipSlot(std::unique_ptr<ISlotController> slot) override { _equipSlots.push_back(std::move(slot)); }
+  void RemoveEquipSlot(const ISlotController& slot) override { Remove(_equipSlots, slot); }
   ISlotController* GetEquipSlotByType(Common::Slot::EEquipSlot type) const override;
   void ClearEquips() override;
 

@@ -2,15 +2,13 @@
 
 #include <utility>
 
-#include "frame/motion/motion_punch_view.h"
-
 namespace Meta::SkillInfo::inline Controllers {
 
 using Common::Character::ECharacterType;
 using Common::Skill::ESkillType;
 using Common::Sound::ESound;
 
-SkillInfoController::SkillInfoController(SkillInfoCanvasView& view, Common::Info::ISkillInfoHandler& requests,
+SkillInfoController::SkillInfoController(ISkillInfoCanvasView& view, Common::Info::ISkillInfoHandler& requests,
                                          UI::IUIMetaManager& windows, Common::Inventory::IHeroInfoController& heroInfo,
                                          const Common::Skill::ISkillModelController& models,
                                          const Common::Skill::ISkillsProgressStorage& progress,
@@ -29,25 +27,24 @@ SkillInfoController::SkillInfoController(SkillInfoCanvasView& view, Common::Info
       requests.OnShowSkillSetup.Subscribe([this, &loadouts](ESkillType skill, int slot, ECharacterType hero) {
         Show(skill, [=, &loadouts] { loadouts.SelectSkill(hero, skill, slot); });
       });
-  _subscriptions += view.SelectButton.OnClick.Subscribe([this] {
+  _subscriptions += view.OnSetupClick.Subscribe([this] {
     CallOnce(_select);
     Close();
   });
-  _subscriptions += view.SkillInfoView.Button.OnClick.Subscribe([this] { Close(); });
-  _subscriptions += view.EmptySpace.OnClick.Subscribe([this] { Close(); });
+  _subscriptions += view.OnCloseClick.Subscribe([this] { Close(); });
 }
 
 void SkillInfoController::Show(ESkillType skill, Action select) {
   if (!_models.GetSkillModel(skill)) return;
   _select = std::move(select);
-  _view.SelectButton.Object().SetActive(_select && _progress.SkillLvl(skill) > 0);
+  _view.SetupSelectButton(_select && _progress.SkillLvl(skill) > 0);
   OnSkillInfoShow.Raise(skill);
 
-  Common::Skill::SkillInfoView& panel = _view.SkillInfoView;
+  Common::Skill::SkillInfoView& panel = _view.Panel();
   _heroInfo.SetupSkill(panel, skill);
   panel.SetupSkillDescription(_texts.GetSkillDesc(skill));
   _windows.ShowPanel(UI::EUIMetaWindow::SkillInfo);
-  panel.PunchView.Punch();
+  _view.AnimatePanel();
   _sound.PlayClip(ESound::UI_Change);
 }
 

@@ -3,7 +3,6 @@
 #include "frame/localization/localization.h"
 #include "frame/sound/sound.h"
 #include "hub/equipment/skill_info/skill_info.h"
-#include "hub/equipment/skill_info/skill_info_canvas_view.h"
 #include "hub/ui/ui.h"
 #include "progression/character/character.h"
 #include "progression/info/info.h"
@@ -15,8 +14,8 @@ namespace Meta::SkillInfo::inline Controllers {
 /// Shows a skill's card, and for an unlocked alternative the button that puts it into its slot.
 class SkillInfoController final : public ISkillInfoController {
  public:
-  SkillInfoController(SkillInfoCanvasView& view, Common::Info::ISkillInfoHandler& requests, UI::IUIMetaManager& windows,
-                      Common::Inventory::IHeroInfoController& heroInfo,
+  SkillInfoController(ISkillInfoCanvasView& view, Common::Info::ISkillInfoHandler& requests,
+                      UI::IUIMetaManager& windows, Common::Inventory::IHeroInfoController& heroInfo,
                       const Common::Skill::ISkillModelController& models,
                       const Common::Skill::ISkillsProgressStorage& progress,
                       Common::Character::ICharacterSkillDataStorage& loadouts,
@@ -27,7 +26,7 @@ class SkillInfoController final : public ISkillInfoController {
   void Show(Common::Skill::ESkillType skill, Action select);
   void Close();
 
-  SkillInfoCanvasView& _view;
+  ISkillInfoCanvasView& _view;
   UI::IUIMetaManager& _windows;
   Common::Inventory::IHeroInfoController& _heroInfo;
   const Common::Skill::ISkillModelController& _models;
