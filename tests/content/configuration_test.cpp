@@ -250,8 +250,10 @@ TEST_F(ShippedConfiguration, BattlesPayAndThrowOnlyWhatHasAPickUp) {
     for (const AdditionalRewardData& bundle : result.AdditionalRewards) {
       results.Rule(mode != EGameType::Classic || bundle.Level > 0 || bundle.ItemDropRate > 0, mode,
                    "has a bundle with neither a chapter nor a period");
+      // An Adventure's boss throws the first bundle. The others only come as the bonus for leaving alive.
+      const bool isThrown = mode != EGameType::Adventure || &bundle == &result.AdditionalRewards.front();
       for (const auto& reward : bundle.Rewards) {
-        results.Rule(ParseEnum<EDropItem>(EnumName(reward.RewardType)).has_value(), reward.RewardType,
+        results.Rule(!isThrown || ParseEnum<EDropItem>(EnumName(reward.RewardType)).has_value(), reward.RewardType,
                      "cannot be thrown");
         CheckReward(results, mode, reward.RewardType, reward.Count);
       }
