@@ -77,10 +77,10 @@ TEST_F(ShippedTranslations, EveryKeyThatIsBuiltFromANameExists) {
   for (const auto& [kind, notice] : notices.Others) ExpectKey("Notifications/" + notice.Text);
 }
 
-TEST_F(ShippedTranslations, EveryInterfaceKeyInTheSourcesExists) {
+TEST_F(ShippedTranslations, TheInterfaceKeysAreExactlyThoseInTheSources) {
   // The build's texts folder is a link into the checkout.
   const auto sources = std::filesystem::canonical(Files.PathOf("texts")) / ".." / ".." / "src";
-  int keys = 0;
+  std::set<std::string> used;
   for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
     if (!file.is_regular_file()) continue;
     std::ifstream source(file.path());
@@ -90,11 +90,15 @@ TEST_F(ShippedTranslations, EveryInterfaceKeyInTheSourcesExists) {
         const std::string key = line.substr(at + 1, line.find('"', at + 1) - at - 1);
         const bool isOnlyAPart = key.find('{') != key.npos || key.ends_with('_') || key.ends_with('/');
         if (!isOnlyAPart) ExpectKey(key, file.path().filename());
-        ++keys;
+        used.insert(key);
       }
     }
   }
-  EXPECT_GT(keys, 0);
+  for (const std::string& file : Files.List("texts")) {
+    for (const auto& [key, row] : FromJson<OrderedMap<std::string, Translations::Row>>(Files.Read(file))) {
+      EXPECT_TRUE(!key.starts_with("UI/") || used.contains(key)) << "nothing asks for " << key << " of " << file;
+    }
+  }
 }
 
 }

@@ -5,6 +5,7 @@
 #include "battle/ui/ui.h"
 #include "battle_flow/level/level.h"
 #include "battle_flow/portal/portal.h"
+#include "battle_flow/stage_reward/stage_reward.h"
 #include "hub/hub_fixture.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/collider.h"
@@ -57,9 +58,9 @@ const std::map<std::string, std::string> AllEvents{
     {"Meta_shop_soft_buy", "cost value soft hard stage"}};
 
 /// One game, with adverts and developer tools, that goes everywhere by tapping and notes what it sees and hears.
-struct Tour : HeardSounds, HubFixture {
+struct Tour : HubFixture {
   Tour() {
-    Audio = this;
+    Audio = &Heard;
     Run("debug on\nads Finished");
     Store().SetString("CurrencyStorage", R"({"Stage": 9, "Soft": 1000000, "Hard": 100000, "RareFragment": 6})");
     auto& config = Options.ConfigOverrides;
@@ -71,11 +72,14 @@ struct Tour : HeardSounds, HubFixture {
       "Rewards": [{"RewardType": "LootBox", "Count": 2}], "ShowTime": "12:00:00", "ShowCondition": {"Stage": 1}}])";
     config[EConfigType::DropItemConfig] =
         R"({"DropChances": {"Soft": 1}, "DropValues": {"Soft": {"MinValue": 5, "MaxValue": 6}}})";
-    config[EConfigType::RewardResultConfig] = R"({"Classic": {"WinRewards": {"GuaranteedSoft": 100},
-      "AdditionalRewards": [{"ItemDropRate": 1, "Rewards": [{"RewardType": "LootBox", "Count": 2}]}]}})";
+    config[EConfigType::RewardResultConfig] = R"({"Classic": {"WinRewards": {"GuaranteedSoft": 100}},
+      "Adventure": {"AdditionalRewards": [{"Rewards": [{"RewardType": "LootBox", "Count": 2}]}]}})";
     config[EConfigType::RespawnDataConfig] =
         R"({"AvailableTimer": 2, "RespawnPrice": 999999, "RespawnParamsValue": 60})";
   }
+
+  // The game goes before its sound card.
+  void TearDown() override { Quit(); }
 
   /// Runs the commands, which must report exactly these events, changes of window aside, and play the sound.
   void Do(const std::string& commands, const std::string& events = "", ESound sound = None) {
@@ -84,14 +88,14 @@ struct Tour : HeardSounds, HubFixture {
     // Long enough for the sound to be free to play again.
     Wait(1);
     EXPECT_EQ(TakeEvents(), events);
-    const std::set<ESound> heard = Take(Get<Common::Sound::SoundSettings>());
+    const std::set<ESound> heard = Heard.Take(Get<Common::Sound::SoundSettings>());
     EXPECT_TRUE(sound == None || heard.contains(sound)) << EnumName(sound) << " is not played";
   }
 
   void Do(const std::string& commands, ESound sound) { Do(commands, "", sound); }
 
   void See(EUIMetaWindow window) {
-    Until([&] { return IsOpen(window); }, EnumName(window), 5);
+    Until([&] { return IsShown(EnumName(window)); }, EnumName(window), 5);
     HubWindows.insert(window);
   }
 
@@ -115,6 +119,13 @@ struct Tour : HeardSounds, HubFixture {
       if (name != "Meta_main_menu_navigation") events += name + " ";
     }
     return std::string(Trim(events));
+  }
+
+  /// The command that taps a thing on the road.
+  std::string TapOn(const SceneObject& object) {
+    const Vector3 middle = object.TransformPoint(object.Get<Collider>()->Center);
+    const Vector2 point = ToPicture(Get<Scene>().MainCamera()->WorldToScreenPoint(middle));
+    return Format("tap {0} {1}", point.x, point.y);
   }
 
   void ClearWave() {
@@ -149,9 +160,9 @@ struct Tour : HeardSounds, HubFixture {
     Do("tap Debug/Items/Epic\ntap Debug/LevelUpButton", "Meta_level_up", Level_Up);
     See(LevelNotify);
     Do("tap LevelNotify/ClaimRewards");
-    Do("tap Debug/CloseButton\ntap MainMenu/LevelReward", UI_Change);
+    Do("tap MainMenu/LevelReward", UI_Change);
     See(LevelReward);
-    Do("tap LevelReward/CloseButton");
+    Do("tap LevelReward/ClosePanel");
   }
 
   void GoShopping() {
@@ -179,7 +190,7 @@ struct Tour : HeardSounds, HubFixture {
     Do("tap ItemInfo/SellButton", "Meta_craft_wreck_item", Wreck_Item);
     for (int i = 0; i < 5; ++i) Do("tap Craft/Stock/RareFragment", Craft_Add);
     Do("tap Craft/Slots/2", Craft_Remove);
-    Do("tap Craft/Stock/EpicFragment\ntap Craft/ItemView", "Meta_craft_craft_item Meta_task_complete", Craft_Item);
+    Do("tap Craft/Stock/EpicFragment\ntap Craft/ItemView", "Meta_task_complete Meta_craft_craft_item", Craft_Item);
 
     Do("tap Navigation/Inventory\ntap Inventory/Grid/0\ntap ItemInfo/EquipButton", "Meta_inventory_equip", Equip_Item);
     See(Inventory);
@@ -190,8 +201,7 @@ struct Tour : HeardSounds, HubFixture {
     Do("tap Navigation/MainMenu\ntap MainMenu/Task");
     See(Task);
     Do("tap Task/ClaimButton", "Meta_task_award", Open_Rewards);
-    Do("tap Reward/ClaimButton");
-    TryTap("Task/CloseButton");
+    Do("tap Reward/ClaimButton\ntap Task/CloseButton");
   }
 
   void WinAChapter() {
@@ -210,12 +220,11 @@ struct Tour : HeardSounds, HubFixture {
     Do("tap SkillInfo/EmptySpace\ntap HeroInfo/CloseButton\ntap DebugButton/Button");
     See({Debug});
     Do("tap Debug/CloseButton");
-    while (!IsShown("Result") && Get<Game::Level::ILevelController>().LevelWave() < 5) ClearWave();
+    while (Get<Game::Level::ILevelController>().LevelWave() < 5) ClearWave();
     Do("until shown Result", "Game_game_win", Open_Win_Panel);
-    Do("tap Result/LootBox");
-    See({Result, LootBoxInfo});
-    Do("tap LootBoxInfo/CloseButton\ntap Result/DoubleRewardButton", "Double_coins");
-    Do("tap Result/ClaimRewardButton\nuntil scene MetaScene\ntap Reward/ClaimButton", "Meta_launch");
+    See({Result});
+    Do("tap Result/DoubleRewardButton", "Double_coins");
+    Do("tap Result/ClaimRewardButton\nuntil scene MetaScene", "Meta_launch");
   }
 
   void LoseADuel() {
@@ -223,8 +232,8 @@ struct Tour : HeardSounds, HubFixture {
     Do("tap MainMenu/StartGame\ntap StartGame/HeroVsHero");
     See(EUIMetaWindow::TicketRecovery);
     Do("tap TicketRecovery/BuyButton", "Meta_Buy_Ticket");
-    TryTap("TicketRecovery/CloseButton");
-    Do("tap StartGame/HeroVsHero\nuntil phase Battle", "Meta_start_game HeroVsHero_launch");
+    Do("tap TicketRecovery/CloseButton\ntap StartGame/HeroVsHero\nuntil phase Battle",
+       "Meta_start_game HeroVsHero_launch");
     Kill(Hero());
     See({Respawn});
     Do("tap Respawn/AdButton", "Game_Resurrection");
@@ -235,7 +244,7 @@ struct Tour : HeardSounds, HubFixture {
     Do("tap Result/ClaimRewardButton\nuntil scene MetaScene", "Meta_launch");
   }
 
-  void LeaveAnAdventure() {
+  void GoOnAnAdventure() {
     using enum EUIGameWindow;
     Do("tap MainMenu/StartGame\ntap StartGame/Adventure\nuntil scene AdventureScene",
        "Meta_start_game Adventure_launch");
@@ -247,13 +256,24 @@ struct Tour : HeardSounds, HubFixture {
       Get<Game::Level::ILevelController>().SetLevelWave(4);
       const SceneObject& portal =
           Get<Game::Portal::IPortalStorage>().GetPortal(Game::Portal::EPortalType::Blue)->Object();
-      const Vector2 point = ToPicture(
-          Get<Scene>().MainCamera()->WorldToScreenPoint(portal.TransformPoint(portal.Get<Collider>()->Center)));
-      Do(Format("tap {0} {1}\nuntil phase PlayNotify", point.x, point.y), Control_Button);
+      Do(TapOn(portal) + "\nuntil phase PlayNotify", Control_Button);
       Until([this] { return Phase() != EWorldState::PlayNotify; }, "the hero has walked in");
     }
     See({RewardButtons});
-    Do("tap RewardButtons/HealButton\nuntil phase SelectPortal", Heal_Point);
+    const auto* heal =
+        Get<Game::StageReward::IStageRewardStorage>().GetStageRewardView(Game::StageReward::EStageRewardType::Heal);
+    Do(TapOn(heal->StageRewardView().Object()) + "\nuntil phase SelectPortal", Heal_Point);
+    Do("tap PortalButtons/Purple\nuntil shown Result", "Game_game_win", Open_Win_Panel);
+    Do("tap Result/LootBox");
+    See({LootBoxInfo});
+    Do("tap LootBoxInfo/CloseButton\ntap Result/ClaimRewardButton\nuntil scene MetaScene", "Meta_launch");
+    Do("tap Reward/ClaimButton");
+  }
+
+  void AbandonADuel() {
+    using enum EUIGameWindow;
+    Do("tap MainMenu/StartGame\ntap StartGame/HeroVsHero\nuntil scene HeroFightScene",
+       "Meta_start_game HeroVsHero_launch");
     Do("tap PauseButton/Button", UI_Change);
     See({Pause});
     Do("tap Pause/SettingsButton", UI_Change);
@@ -265,6 +285,7 @@ struct Tour : HeardSounds, HubFixture {
     return Get<Common::Character::ICharactersItemsModelStorage>().CharacterItems().at(0)->EquipSlot;
   }
 
+  HeardSounds Heard;
   std::map<std::string, std::string> Events;
   // These two identifiers belong to no window.
   std::set<EUIMetaWindow> HubWindows{EUIMetaWindow::Daily};
@@ -278,7 +299,8 @@ TEST_F(Tour, OpensEveryWindowAndReportsEveryEventInItsPlace) {
   CraftAndEquip();
   WinAChapter();
   LoseADuel();
-  LeaveAnAdventure();
+  GoOnAnAdventure();
+  AbandonADuel();
 
   EXPECT_EQ(Events, AllEvents);
   for (const auto window : EnumValues<EUIMetaWindow>()) EXPECT_TRUE(HubWindows.contains(window)) << EnumName(window);
