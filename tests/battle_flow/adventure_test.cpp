@@ -68,7 +68,7 @@ TEST_P(Adventure, LeadsPastAHealAndABossAndOutByTheExit) {
   }
   Choose(EPortalType::Purple);
   UntilShown("Result");
-  EXPECT_EQ(TextOf("Result/Title"), "ADVENTURE COMPLETE");
+  EXPECT_EQ(TextOf("Result/Title"), "ADVENTURE CLEAR");
   EXPECT_EQ(StarsShown(), 3);
   // The bundle comes twice: from the boss, and as the bonus for leaving alive.
   EXPECT_EQ(Claim(), (RewardTable{{ERewardType::Soft, 300}, {ERewardType::Exp, 4}, {ERewardType::Hard, 12}}));
