@@ -27,6 +27,7 @@ void InstallPlayerModel(Container& root) {
   root.Install(Common::Character::CharacterInstaller{Content::CharacterViews(), Content::SkillIcons()});
   root.Install(Common::Skill::SkillInstaller{Content::SkillCellColors()});
   root.Install(Common::Inventory::InventoryStorageInstaller{});
+  // After the inventory, so that what a killed game left on the craft bench goes back into a rebuilt inventory.
   root.Install(Meta::Craft::CraftBenchInstaller{});
   root.Install(Common::Info::InfoHandlersInstaller{});
   root.Install(Common::Task::TaskInstaller{});

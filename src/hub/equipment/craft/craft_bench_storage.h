@@ -35,9 +35,10 @@ class CraftBenchStorage final : public Common::DataStorage::RecordStorage<CraftB
 
   void Keep(CraftBenchData bench);
 
-  /// After the currencies and the inventory are ready, and before any screen shows them.
+  /// After the currencies and the inventory are ready, and before any screen shows them: it is bound after the
+  /// inventory, whose rebuild is in the same group.
   Common::Mediators::EInitializationOrder InitializationOrder() const override {
-    return Common::Mediators::EInitializationOrder::Third;
+    return Common::Mediators::EInitializationOrder::Second;
   }
   void Initialize() override;
 
