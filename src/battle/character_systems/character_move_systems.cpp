@@ -46,7 +46,10 @@ void CharacterMoveSystem::WalkIn(ICharacter& enemy, float deltaTime) {
 
 void AdventureCharacterMoveSystem::Update(float) {
   for (ICharacter* character : _characters.AllCharacters()) {
-    if (character->IsEnemy()) Game::Characters::TurnTowardsTarget(*character, EnemyTurnShare);
+    if (!character->IsEnemy()) continue;
+    // The whole stage is engaged at once, so an enemy without a target means none has one yet.
+    if (!character->Target()) return;
+    Game::Characters::TurnTowardsTarget(*character, EnemyTurnShare);
   }
 }
 

@@ -96,7 +96,11 @@ void AdventureCharacterSpawnController::ReturnHeroToStart() {
 }
 
 bool AdventureCharacterSpawnController::DrawHealStage() {
-  return Level::CanBeHealStage(_level.LevelWave()) && _random.Range(0, HealDraws) >= FirstHealingDraw;
+  const int stage = _level.LevelWave();
+  if (stage % (Level::StagesPerBoss / 2) != 0) return false;
+  // Every fifth stage draws, a boss's too, though a boss is never replaced by a heal.
+  const bool drawsHeal = _random.Range(0, HealDraws) >= FirstHealingDraw;
+  return drawsHeal && Level::CanBeHealStage(stage);
 }
 
 void AdventureCharacterSpawnController::SpawnEnemies() {
