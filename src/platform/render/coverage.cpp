@@ -19,16 +19,27 @@ std::uint8_t ByteOf(float value) { return static_cast<std::uint8_t>(Saturated(va
 float RoundedSquareDistance(float x, float y, float halfSize, float radius) {
   const float dx = std::abs(x) - halfSize + radius;
   const float dy = std::abs(y) - halfSize + radius;
-  return std::hypot(std::max(dx, 0.f), std::max(dy, 0.f)) + std::min(std::max(dx, dy), 0.f) - radius;
+  // Off the corner's arc one of the two is 0, and the length is the other one exactly, without the slow call.
+  const float outside = dx > 0 && dy > 0 ? std::hypot(dx, dy) : std::max({dx, dy, 0.f});
+  return outside + std::min(std::max(dx, dy), 0.f) - radius;
 }
 
-/// A square mask from a function of the pixel's centre, measured from the middle with y downwards.
+/// Which half of a square mask is the mirror image of the other, so that it need not be worked out.
+enum class EMirror { LeftRight, TopBottom };
+
+/// A square mask from a function of the pixel's centre, measured from the middle with y downwards. The centres of two
+/// mirrored pixels are exact opposites, so a shader that is even in that direction gives the same mask either way.
 template <class Shader>
-Mask SquareMask(int size, Shader shade) {
-  Mask mask{size, size, {}};
-  mask.Pixels.reserve(size * size);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) mask.Pixels.push_back(shade(x + 0.5f - size / 2.f, y + 0.5f - size / 2.f));
+Mask SquareMask(int size, EMirror mirror, Shader shade) {
+  Mask mask{size, size, std::vector<MaskPixel>(static_cast<std::size_t>(size) * size)};
+  const int half = (size + 1) / 2;
+  const auto at = [&](int x, int y) -> MaskPixel& { return mask.Pixels[static_cast<std::size_t>(y) * size + x]; };
+  for (int y = 0; y < (mirror == EMirror::TopBottom ? half : size); ++y) {
+    for (int x = 0; x < (mirror == EMirror::LeftRight ? half : size); ++x) {
+      const MaskPixel pixel = shade(x + 0.5f - size / 2.f, y + 0.5f - size / 2.f);
+      at(x, y) = pixel;
+      (mirror == EMirror::LeftRight ? at(size - 1 - x, y) : at(x, size - 1 - y)) = pixel;
+    }
   }
   return mask;
 }
@@ -92,7 +103,7 @@ int BoxMetrics::Corner() const {
 Mask BoxMask(const BoxMetrics& box) {
   const float half = box.Corner() + 1.f;
   const float innerRadius = std::max(box.Radius - box.Outline, 0);
-  return SquareMask(2 * (box.Margin() + box.Corner() + 1), [&](float x, float y) {
+  return SquareMask(2 * (box.Margin() + box.Corner() + 1), EMirror::LeftRight, [&](float x, float y) {
     const auto innerDistance = [&](float drop) {
       return RoundedSquareDistance(x, y - drop, half - box.Outline, innerRadius);
     };
@@ -116,7 +127,8 @@ Mask BoxMask(const BoxMetrics& box) {
 
 Mask GlowMask(int rays) {
   const int size = rays > 0 ? 256 : 128;
-  return SquareMask(size, [=](float x, float y) {
+  // Not left to right: the angle of a ray is not exactly mirrored that way.
+  return SquareMask(size, EMirror::TopBottom, [=](float x, float y) {
     const float falloff = Smoothed(1 - std::hypot(x, y) / (size / 2.f - 1));
     if (rays == 0) return PlainPixel(falloff * std::sqrt(falloff));
     const float ray = Smoothed(0.5f + 2 * std::cos(std::atan2(y, x) * rays));
@@ -127,7 +139,7 @@ Mask GlowMask(int rays) {
 Mask VignetteMask() {
   constexpr int Size = 96;
   constexpr float Half = Size / 2.f;
-  return SquareMask(Size, [](float x, float y) {
+  return SquareMask(Size, EMirror::LeftRight, [](float x, float y) {
     return PlainPixel(Smoothed(1 + RoundedSquareDistance(x, y, Half, Half * 0.4f) / (Half * 0.42f)));
   });
 }

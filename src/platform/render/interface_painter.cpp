@@ -255,7 +255,7 @@ void InterfacePainter::AddQuad(Rect rect, Rect texels, const Gradient& fill, Col
 }
 
 QuadBatch::Vertex InterfacePainter::VertexAt(Vector2 point, Vector2 texel, Vector4 fill, Vector4 outline) const {
-  return {_placed->ToScreen.Apply(point), texel / static_cast<float>(MaskAtlas::Size), fill, outline};
+  return {_placed->ToScreen.Apply(point), texel / static_cast<float>(_atlas.Size()), fill, outline};
 }
 
 Vector4 InterfacePainter::Shaded(Color color) const {

@@ -1,6 +1,8 @@
 #include "platform/render/mask_atlas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 inline namespace Platform {
 namespace {
@@ -9,17 +11,22 @@ constexpr int ShelfHeightStep = 16;
 
 int QuarterPixels(float pixels) { return static_cast<int>(std::lround(pixels * 4)); }
 
-}
-
-MaskAtlas::MaskAtlas(const GameFiles& files, Action beforeReuse)
-    : _shapes(files), _beforeReuse(std::move(beforeReuse)) {
-  glGenTextures(1, &_texture);
-  Bind();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size, Size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+GLuint MakeTexture(int size) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
   }
+  return texture;
 }
+
+}
+
+MaskAtlas::MaskAtlas(const GameFiles& files, Action beforeReuse)
+    : _shapes(files), _beforeReuse(std::move(beforeReuse)), _texture(MakeTexture(FirstSize)) {}
 
 void MaskAtlas::Bind() const {
   glActiveTexture(GL_TEXTURE0);
@@ -79,16 +86,38 @@ MaskAtlas::Region MaskAtlas::Store(const Mask& mask, Vector2 bearing) {
 MaskAtlas::Shelf& MaskAtlas::ShelfFor(int width, int height) {
   height = (height + ShelfHeightStep - 1) / ShelfHeightStep * ShelfHeightStep;
   for (Shelf& shelf : _shelves) {
-    if (shelf.Height >= height && shelf.Height <= height * 3 / 2 && shelf.Used + width <= Size) return shelf;
+    if (shelf.Height >= height && shelf.Height <= height * 3 / 2 && shelf.Used + width <= _size) return shelf;
   }
   int top = _shelves.empty() ? 0 : _shelves.back().Top + _shelves.back().Height;
-  if (top + height > Size) {
+  if (top + height > _size && _size < FullSize) {
+    Grow();
+    return ShelfFor(width, height);
+  }
+  if (top + height > _size) {
     _beforeReuse();
     _shelves.clear();
     _regions.clear();
     top = 0;
   }
   return _shelves.emplace_back(Shelf{top, height, 0});
+}
+
+void MaskAtlas::Grow() {
+  // What is waiting to be drawn points into the smaller texture.
+  _beforeReuse();
+  const int grown = std::min(2 * _size, FullSize);
+  const GLuint smaller = std::exchange(_texture, MakeTexture(grown));
+  GLint readFrom = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFrom);
+  GLuint copy = 0;
+  glGenFramebuffers(1, &copy);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, copy);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smaller, 0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, _size, _size);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFrom));
+  glDeleteFramebuffers(1, &copy);
+  glDeleteTextures(1, &smaller);
+  _size = grown;
 }
 
 }

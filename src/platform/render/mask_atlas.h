@@ -12,10 +12,13 @@
 inline namespace Platform {
 
 /// The one texture that the whole interface is drawn from. Masks are made when first asked for, at the size in pixels
-/// they will have. When it is full it starts afresh, which also rids it of the sizes of an earlier window.
+/// they will have. It starts at a quarter of its full size, which a software driver makes much sooner for the first
+/// frame, and grows once, keeping what it holds. When it is full it starts afresh, which also rids it of the sizes of
+/// an earlier window.
 class MaskAtlas {
  public:
-  static constexpr int Size = 2048;
+  static constexpr int FirstSize = 1024;
+  static constexpr int FullSize = 2048;
 
   /// Where a mask lies, in texels from the upper left. For a letter, `Bearing` leads from the pen to that corner.
   struct Region {
@@ -30,6 +33,8 @@ class MaskAtlas {
   ~MaskAtlas() { glDeleteTextures(1, &_texture); }
 
   void Bind() const;
+  /// In texels, on each side.
+  int Size() const { return _size; }
 
   Region Box(const BoxMetrics& box);
   Region Glow(int rays);
@@ -54,10 +59,12 @@ class MaskAtlas {
   Region Find(const Key& key, Maker make);
   Region Store(const Mask& mask, Vector2 bearing = {0, 0});
   Shelf& ShelfFor(int width, int height);
+  void Grow();
 
   ShapeSource _shapes;
   Action _beforeReuse;
   GLuint _texture = 0;
+  int _size = FirstSize;
   std::vector<Shelf> _shelves;
   std::map<Key, Region> _regions;
 };

@@ -81,4 +81,33 @@ TEST_F(Drawing, LeavesTheWorldOutOnlyBehindAPanelThatHidesIt) {
   EXPECT_GT(At(0, -40)[0], 100);
 }
 
+TEST(InterfaceDrawing, KeepsWhatItHasDrawnWhenItsMasksOutgrowTheirTexture) {
+  // Two panels as large as the screen's halves, whose masks together are too large for the texture as it starts.
+  Window picture(540, 960);
+  Renderer painter(GameFiles::BesideProgram());
+  Scene scene;
+  scene.Screen().FitInto(540, 960);
+  SceneObject& canvas = scene.CreateObject("Canvas");
+  canvas.Add<Canvas>();
+  const auto addPanel = [&](Color color, Vector2 anchor, float shadow) {
+    Image& panel = canvas.AddChild("Panel").Add<Image>();
+    panel.SetSprite(MakeSprite(BoxArt{.Fill = {color, color}, .Radius = BoxArt::Round, .Shadow = shadow}));
+    RectTransform& place = *panel.Object().Get<RectTransform>();
+    place.SetAnchors({0, anchor.x}, {1, anchor.y});
+    place.SetSizeDelta({0, 0});
+  };
+  addPanel(Rgb(0x00ff00), {0.5f, 1}, 40);
+  addPanel(Rgb(0xff0000), {0, 0.5f}, 44);
+  const auto at = [](int x, int y) {
+    std::array<std::uint8_t, 4> read{};
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, read.data());
+    return std::array<int, 3>{read[0], read[1], read[2]};
+  };
+  for (int frame = 0; frame < 2; ++frame) {
+    painter.Draw(scene);
+    EXPECT_EQ(at(270, 720), (std::array{0, 255, 0})) << "in frame " << frame;
+    EXPECT_EQ(at(270, 240), (std::array{255, 0, 0})) << "in frame " << frame;
+  }
+}
+
 }
