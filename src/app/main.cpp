@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <future>
 #include <random>
 
 #include "app/game.h"
@@ -23,26 +24,45 @@ void PrintLogLine(ELogLevel level, std::string_view message) {
   std::fflush(stdout);
 }
 
+/// The game beside its window: the save, the loop and the stand-ins for the services outside.
+struct Session {
+  explicit Session(const GameFiles& files)
+      : save(UserDataFolder("emberroad") + "save.sqlite"),
+        audio(MixerOutput::Open(files)),
+        links(files),
+        game({save, clock, links, analytics, notifications, review, audio.get(), files, DescribeDesktop(),
+              std::random_device()()},
+             App::Emberroad({.DeveloperTools = EMBERROAD_DEVELOPER_TOOLS})) {}
+
+  SqlitePreferences save;
+  std::unique_ptr<MixerOutput> audio;
+  SystemClock clock;
+  BrowserLinks links;
+  LoggedAnalytics analytics;
+  LoggedNotifications notifications;
+  LoggedReview review;
+  GameLoop game;
+};
+
 void Play() {
   // The save is opened last, so that it stays untouched when the game cannot run at all.
   const GameFiles files = GameFiles::BesideProgram();
   files.CheckComplete();
   Window window(Title);
   Renderer renderer(files);
-  SqlitePreferences save(UserDataFolder("emberroad") + "save.sqlite");
 
-  const std::unique_ptr<MixerOutput> audio = MixerOutput::Open(files);
-  SystemClock clock;
-  BrowserLinks links(files);
-  LoggedAnalytics analytics;
-  LoggedNotifications notifications;
-  LoggedReview review;
-  GameLoop game({save, clock, links, analytics, notifications, review, audio.get(), files, DescribeDesktop(),
-                 std::random_device()()},
-                App::Emberroad({.DeveloperTools = EMBERROAD_DEVELOPER_TOOLS}));
-  game.Scene().Screen().FitInto(window.Width(), window.Height());
-  game.Start();
-  RunInWindow(game, window, renderer);
+  // The game starts up on a thread of its own while the graphics driver builds its shaders for the first picture.
+  // Nothing else runs beside it, and the thread has ended before the first frame.
+  const int width = window.Width(), height = window.Height();
+  std::future<std::unique_ptr<Session>> starting = std::async(std::launch::async, [&files, width, height] {
+    auto session = std::make_unique<Session>(files);
+    session->game.Scene().Screen().FitInto(width, height);
+    session->game.Start();
+    return session;
+  });
+  renderer.Prepare();
+  const std::unique_ptr<Session> session = starting.get();
+  RunInWindow(session->game, window, renderer);
 }
 
 }

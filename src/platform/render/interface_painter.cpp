@@ -82,6 +82,18 @@ std::optional<Rect> SolidPart(const PlacedRect& placed) {
 
 InterfacePainter::InterfacePainter(const GameFiles& files) : _atlas(files, [this] { Flush(); }) {}
 
+void InterfacePainter::Prepare() {
+  constexpr float Side = 4;
+  const Vector4 clear(0);
+  _batch.SetClip({0, 0, Side, Side});
+  _batch.Add({QuadBatch::Vertex{{0, 0}, {0, 0}, clear, clear},
+              {{Side, 0}, {0, 0}, clear, clear},
+              {{Side, Side}, {0, 0}, clear, clear},
+              {{0, Side}, {0, 0}, clear, clear}});
+  _atlas.Bind();
+  _batch.Flush({Screen::CanvasWidth, Screen::CanvasWidth});
+}
+
 float InterfacePainter::CoveredHeight(std::span<const CanvasLayer> layers, const Screen& screen) {
   // A box is snapped to whole pixels.
   constexpr float Slack = 0.4f;

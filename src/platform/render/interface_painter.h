@@ -19,6 +19,8 @@ class InterfacePainter {
   /// How far up from the foot of the screen, in pixels, a panel of these layers hides all that is behind it.
   static float CoveredHeight(std::span<const CanvasLayer> layers, const Screen& screen);
 
+  /// Draws a clear quad, so that the driver has made its shaders for them.
+  void Prepare();
   /// Returns the number of draw calls.
   int Paint(std::span<const CanvasLayer> layers, const Screen& screen);
 

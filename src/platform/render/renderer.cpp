@@ -36,6 +36,11 @@ Renderer::Renderer(const GameFiles& files) : _interface(std::make_unique<Interfa
 
 Renderer::~Renderer() = default;
 
+void Renderer::Prepare() {
+  _interface->Prepare();
+  glFinish();
+}
+
 void Renderer::Draw(Scene& scene) {
   const Camera* camera = scene.MainCamera();
   // The world's painter is slow to make. The title screen needs none, so its first frame does not wait for it.

@@ -16,6 +16,9 @@ class Renderer {
   explicit Renderer(const GameFiles& files);
   ~Renderer();
 
+  /// Has the driver build, ahead of the first picture, what drawing the interface takes, and leaves the window as it
+  /// was. The driver does that at the first draw and takes its time, which may as well pass while the game starts up.
+  void Prepare();
   /// Fills the scene's screen and blacks out the rest of the window.
   void Draw(Scene& scene);
   /// Of the last frame.
