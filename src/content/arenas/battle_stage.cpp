@@ -11,6 +11,8 @@ namespace {
 
 /// All of the arena lies beyond the canvases, and within the reach of a tap's ray.
 constexpr float BattleCameraDistance = 45;
+/// A taller phone shows some more of the road and draws the fighters somewhat larger, so that they keep their size.
+constexpr float TallerShowsMore = 0.5f;
 
 /// In world units on the screen.
 struct Framing {
@@ -42,6 +44,7 @@ void SetUpBattleCamera(Scene& scene, Common::GameMode::EGameType type) {
   object.SetLocalPosition(object.LocalRotation() * Vector3(framing.Middle, -BattleCameraDistance));
   Camera& camera = object.Add<Camera>();
   camera.OrthographicSize = framing.Width / 2 * Screen::ShortestCanvas / Screen::CanvasWidth;
+  camera.TallerShowsMore = TallerShowsMore;
   camera.Far = 100;
   camera.Background = Rgb(0x1b1f3b);
 }

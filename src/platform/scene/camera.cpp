@@ -1,5 +1,6 @@
 #include "platform/scene/camera.h"
 
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "platform/scene/scene.h"
@@ -37,7 +38,9 @@ Ray Camera::ScreenPointToRay(Vector2 point) const {
 Vector2 Camera::HalfExtent(float distance) const {
   const Vector2 canvas = Object().Scene().Screen().CanvasSize();
   const float halfHeight = IsOrthographic ? OrthographicSize : distance * std::tan(glm::radians(FieldOfView) / 2);
-  return canvas * halfHeight / (KeepsWidth ? Screen::ShortestCanvas : canvas.y);
+  if (!KeepsWidth) return canvas * halfHeight / canvas.y;
+  const float taller = std::pow(canvas.y / Screen::ShortestCanvas, TallerShowsMore - 1);
+  return canvas * halfHeight * taller / Screen::ShortestCanvas;
 }
 
 }

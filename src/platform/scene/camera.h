@@ -18,6 +18,9 @@ class Camera final : public Component {
   float FieldOfView = 30;
   /// Size and angle then hold for the shortest canvas, and a taller screen shows more above and below, not less beside.
   bool KeepsWidth = true;
+  /// With `KeepsWidth`, how a taller screen is spent: 1 shows more of the world at the same size, 0 the same width's
+  /// worth larger; between them, some of each.
+  float TallerShowsMore = 1;
   float Near = 0.3f;
   float Far = 200;
   Color Background = Rgb(0x000000);
