@@ -8,8 +8,9 @@ namespace Content {
 /// The road runs up and to the right.
 inline const Vector3 BattleCameraAngles{38, -20, 0};
 
-/// Where an Adventure's portals stand along the road: beyond the place where the hero stops to choose.
-inline constexpr float PortalLine = 11.5f;
+/// Where an Adventure's portals stand along the road: far enough beyond the place where the hero stops to choose
+/// that the hero stands clear of them.
+inline constexpr float PortalLine = 12.5f;
 
 /// Adds the battle's camera. It frames a hero at the origin, and whatever the hero meets in that type of game.
 void SetUpBattleCamera(Scene& scene, Common::GameMode::EGameType type);
