@@ -14,8 +14,13 @@ Common::Inventory::ItemCardParts ItemCardBody(SceneObject& body) {
                    .Between({0, 1}, {1, 1}, {CellSide + Kit::Margin, 0, 0, -CellSide})
                    .AlignLeft()
                    .Wrapped();
+  constexpr float NoteHeight = 52;
   const auto stats = Kit::Area(body, "Stats").TopStrip(ItemCardBodyHeight - ItemStatsHeight, ItemStatsHeight);
-  return {cell, name, ItemStats(stats)};
+  std::vector<Common::Inventory::InventoryStatsView*> lines = ItemStats(stats, NoteHeight);
+  Text& note = Kit::Caption(stats, "ShareNote", "UI/ITEM_PERCENT_NOTE", Kit::SmallSize)
+                   .BottomStrip(Kit::Margin / 2, NoteHeight, Kit::Margin)
+                   .Tint(Kit::TextMuted);
+  return {cell, name, std::move(lines), &note};
 }
 
 }

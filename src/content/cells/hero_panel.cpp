@@ -73,9 +73,10 @@ std::vector<Common::Skill::SkillInfoView*> HeroSkills(SceneObject& area) {
   return cells;
 }
 
-std::vector<InventoryStatsView*> ItemStats(SceneObject& area) {
+std::vector<InventoryStatsView*> ItemStats(SceneObject& area, float foot) {
+  constexpr float Sides = 36, Ends = 18;
   const auto well = Kit::Picture(area, "Bonuses", Kit::WellSprite());
-  const auto column = Kit::Column(well, "Lines", 0).Padded({36, 18}).Sharing();
+  const auto column = Kit::Column(well, "Lines", 0).Padded({Sides, Ends, Sides, Ends + foot}).Sharing();
   std::vector<InventoryStatsView*> lines;
   for (int i = 0; i < MostItemBonuses; ++i) {
     const auto line = Kit::Area(column, std::to_string(i));

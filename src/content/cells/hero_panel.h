@@ -23,7 +23,8 @@ std::vector<Common::Inventory::InventoryStatsView*> HeroStats(SceneObject& area)
 /// The four skills of the loadout, side by side in equal shares.
 std::vector<Common::Skill::SkillInfoView*> HeroSkills(SceneObject& area);
 
-/// For an item card: a line, with a name and a value, for each bonus that an item can have.
-std::vector<Common::Inventory::InventoryStatsView*> ItemStats(SceneObject& area);
+/// For an item card: a line, with a name and a value, for each bonus that an item can have, over a foot of that
+/// height left free at the bottom.
+std::vector<Common::Inventory::InventoryStatsView*> ItemStats(SceneObject& area, float foot = 0);
 
 }

@@ -1,5 +1,6 @@
 #include "progression/inventory/item_card.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/core/texts.h"
@@ -29,6 +30,10 @@ void ItemCardWriter::Write(const ItemCardParts& card, const Item::ItemModel& ite
     line->TextValue.SetText(isUsed ? CardBonusText(bonus->first, bonus->second) : "");
     line->Object().SetActive(isUsed);
     if (isUsed) ++bonus;
+  }
+  if (card.ShareNote) {
+    card.ShareNote->Object().SetActive(
+        std::ranges::any_of(item.ItemParams, [](const auto& entry) { return Character::IsPercentParam(entry.first); }));
   }
 }
 

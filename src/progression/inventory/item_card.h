@@ -18,13 +18,16 @@ struct ItemCardParts {
   Text& ItemName;
   /// As many as an item can have parameters.
   std::vector<InventoryStatsView*> StatsViews;
+  /// Says that a bonus in percent is a share of the hero's own value; shown for an item that has one.
+  Text* ShareNote = nullptr;
 };
 
 }
 
 inline namespace Controllers {
 
-/// Writes an item onto a card: its cell, its name in its rarity's colour, and a line for each parameter.
+/// Writes an item onto a card: its cell, its name in its rarity's colour, a line for each parameter, and the note on
+/// percentages where they need it.
 class ItemCardWriter {
  public:
   ItemCardWriter(const Item::ItemRarityCell& cells, const Item::ItemNameColorSettings& colors,

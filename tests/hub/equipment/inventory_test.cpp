@@ -51,6 +51,19 @@ TEST_F(InventoryScreen, EquipsSwapsAndTakesOffThroughTheCard) {
   EXPECT_EQ(GridItems("Craft"), Spare());
 }
 
+TEST_F(InventoryScreen, TheCardSaysWhatItsPercentagesAreOfWhenItShowsOne) {
+  using enum Common::Character::ECharacterParams;
+  const ItemPtr item = Give(EEquipSlot::Weapon, EItemRarity::Epic);
+  const std::vector<std::pair<decltype(item->ItemParams), bool>> cases{
+      {{{Damage, 9}, {MaxHp, 348}}, false}, {{{Damage, 9}, {CritChance, 39}}, true}, {{{Armor, 4}}, true}};
+  for (const auto& [bonuses, isNoted] : cases) {
+    item->ItemParams = bonuses;
+    Tap("Inventory/Grid/0");
+    EXPECT_EQ(IsShown("ItemInfo/ShareNote"), isNoted) << TextOf("ItemInfo/Stats");
+    Tap("ItemInfo/CloseButton");
+  }
+}
+
 TEST_F(InventoryScreen, AThirdRingReplacesTheFirstAndAllKeepTheirPlacesOverARestart) {
   const ItemList rings = {Give(EEquipSlot::Ring), Give(EEquipSlot::Ring), Give(EEquipSlot::Ring)};
   for (const ItemPtr& ring : rings) Equip(ring);
