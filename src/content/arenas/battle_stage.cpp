@@ -11,18 +11,19 @@ namespace {
 
 /// All of the arena lies beyond the canvases, and within the reach of a tap's ray.
 constexpr float BattleCameraDistance = 45;
-/// A taller phone shows some more of the road and draws the fighters somewhat larger, so that they keep their size.
-constexpr float TallerShowsMore = 0.5f;
 
 /// In world units on the screen.
 struct Framing {
   float Width;
   /// The middle of the screen, counted from the hero's feet.
   Vector2 Middle;
+  /// A taller phone shows more of the road and draws the fighters somewhat larger, so that they keep their size. The
+  /// larger they are, the nearer the edges come to the hero and the outermost enemy.
+  float TallerShowsMore;
 };
 
-constexpr Framing RoadFraming{7.4f, {2.35f, 3.05f}};
-constexpr Framing AdventureFraming{8.2f, {2.8f, 3.35f}};
+constexpr Framing RoadFraming{7.4f, {2.35f, 3.05f}, 0.6f};
+constexpr Framing AdventureFraming{8.2f, {2.8f, 3.35f}, 0.8f};
 
 CharacterSpawnView& SpawnSets(SceneObject& root, float z) {
   root.SetName("SpawnPoints");
@@ -44,7 +45,7 @@ void SetUpBattleCamera(Scene& scene, Common::GameMode::EGameType type) {
   object.SetLocalPosition(object.LocalRotation() * Vector3(framing.Middle, -BattleCameraDistance));
   Camera& camera = object.Add<Camera>();
   camera.OrthographicSize = framing.Width / 2 * Screen::ShortestCanvas / Screen::CanvasWidth;
-  camera.TallerShowsMore = TallerShowsMore;
+  camera.TallerShowsMore = framing.TallerShowsMore;
   camera.Far = 100;
   camera.Background = Rgb(0x1b1f3b);
 }
