@@ -40,6 +40,23 @@ void main() {
 }
 )";
 
+/// Each texel of two channels the mean of four, rounded, as a driver makes the next level of a texture.
+std::vector<std::uint8_t> HalvedTexels(const std::vector<std::uint8_t>& texels, int width, int height) {
+  constexpr int Channels = 2;
+  const auto at = [&](int x, int y, int channel) { return int{texels[(y * width + x) * Channels + channel]}; };
+  std::vector<std::uint8_t> halved;
+  halved.reserve(texels.size() / 4);
+  for (int y = 0; y + 1 < height; y += 2) {
+    for (int x = 0; x + 1 < width; x += 2) {
+      for (int channel = 0; channel < Channels; ++channel) {
+        const int sum = at(x, y, channel) + at(x + 1, y, channel) + at(x, y + 1, channel) + at(x + 1, y + 1, channel);
+        halved.push_back(static_cast<std::uint8_t>((sum + 2) / 4));
+      }
+    }
+  }
+  return halved;
+}
+
 }
 
 ParticlePainter::ParticlePainter()
@@ -52,11 +69,18 @@ ParticlePainter::ParticlePainter()
   constexpr int SmallestLevel = 3;
   glGenTextures(1, &_atlas);
   BindAtlas();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, ParticleAtlas::Width, ParticleAtlas::Height, 0, GL_RG, GL_UNSIGNED_BYTE,
-               ParticleAtlas::Texels().data());
+  std::vector<std::uint8_t> texels = ParticleAtlas::Texels();
+  int width = ParticleAtlas::Width, height = ParticleAtlas::Height;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, width, height, 0, GL_RG, GL_UNSIGNED_BYTE, texels.data());
+  // The smaller levels are made here: a software driver would build shaders to make them, which takes far longer.
+  for (int level = 1; level <= SmallestLevel; ++level) {
+    texels = HalvedTexels(texels, width, height);
+    width /= 2;
+    height /= 2;
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RG8, width, height, 0, GL_RG, GL_UNSIGNED_BYTE, texels.data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, SmallestLevel);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 ParticlePainter::~ParticlePainter() { glDeleteTextures(1, &_atlas); }

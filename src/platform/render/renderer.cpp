@@ -43,9 +43,15 @@ void Renderer::Prepare() {
 
 void Renderer::Draw(Scene& scene) {
   const Camera* camera = scene.MainCamera();
-  // The world's painter is slow to make. The title screen needs none, so its first frame does not wait for it.
+  // The world's painter is slow to ready. The title screen needs none, so it is made after the first frame and
+  // readied a step a frame, and only a world on show waits for all of it.
   const bool isFirstFrame = !std::exchange(_hasDrawn, true);
-  if (!_world && (camera || !isFirstFrame)) _world = std::make_unique<WorldPainter>(scene.Screen().Viewport());
+  if (!_world && (camera || !isFirstFrame)) {
+    _world = std::make_unique<WorldPainter>();
+  } else if (_world && !camera) {
+    _world->RehearseNext(scene.Screen().Viewport());
+  }
+  while (camera && _world->RehearseNext(scene.Screen().Viewport())) continue;
   ClearScreen(scene.Screen().Viewport(), camera ? camera->Background : Rgb(0x000000));
   _drawCalls = 0;
   // Laid out first, as a model may take its place from a rectangle.

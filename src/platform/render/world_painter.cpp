@@ -19,9 +19,18 @@ void CollectWorld(const SceneObject& parent, WorldObjects& world) {
 
 }
 
-WorldPainter::WorldPainter(Rect viewport) {
-  Rehearse(_sampledLayer, viewport);
-  if (IsSoftwareDriver()) Rehearse(_filteredLayer.emplace(ESmoothing::EdgeFilter), viewport);
+bool WorldPainter::RehearseNext(Rect viewport) {
+  using enum ERehearsal;
+  const ERehearsal step = _rehearsals;
+  if (step == Done) return false;
+  if (step == FilteredLayer && !IsSoftwareDriver()) {
+    _rehearsals = Done;
+    return false;
+  }
+  if (step == FilteredLayer) _filteredLayer.emplace(ESmoothing::EdgeFilter);
+  Rehearse(step < FilteredLayer ? _sampledLayer : *_filteredLayer, viewport, step);
+  _rehearsals = static_cast<ERehearsal>(static_cast<int>(step) + 1);
+  return _rehearsals != Done;
 }
 
 void WorldPainter::Gather(Scene& scene) {
@@ -44,10 +53,11 @@ int WorldPainter::Paint(const WorldView& view, Rect viewport) {
   return drawCalls + 1;
 }
 
-void WorldPainter::Rehearse(SmoothingLayer& layer, Rect viewport) {
+void WorldPainter::Rehearse(SmoothingLayer& layer, Rect viewport, ERehearsal step) {
+  using enum ERehearsal;
   layer.Begin(viewport, {Vector2(0), Vector2(0)});
-  _meshes.Rehearse();
-  _particles.Rehearse();
+  if (step == SampledModels || step == FilteredModels) _meshes.Rehearse();
+  if (step == SampledParticles || step == FilteredParticles) _particles.Rehearse();
   layer.End();
 }
 
