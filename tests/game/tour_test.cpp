@@ -14,7 +14,6 @@
 namespace HubTests {
 namespace {
 
-using Common::Character::ECharacterParams;
 using Common::Sound::ESound;
 using Game::UI::EUIGameWindow;
 using Game::WorldState::EWorldState;

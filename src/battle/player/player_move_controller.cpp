@@ -10,8 +10,8 @@ using WorldState::EWorldState;
 
 namespace {
 
-constexpr float TurnShareWalking = 0.2f;
-constexpr float TurnShareFighting = 0.05f;
+constexpr float WalkingTurnShare = 0.2f;
+constexpr float FightingTurnShare = 0.05f;
 
 bool IsWalkingPhase(EWorldState phase) {
   return phase == EWorldState::PlayNotify || phase == EWorldState::BattleWalk || phase == EWorldState::ChestWalk;
@@ -35,8 +35,8 @@ void PlayerMoveController::Update(float) {
   if (!hero) return;
 
   const EWorldState phase = _world.CurrentState();
-  if (IsWalkingPhase(phase)) Characters::TurnForward(*hero, TurnShareWalking);
-  if (phase == EWorldState::Battle) Characters::TurnTowardsTarget(*hero, TurnShareFighting);
+  if (IsWalkingPhase(phase)) Characters::TurnForward(*hero, WalkingTurnShare);
+  if (phase == EWorldState::Battle) Characters::TurnTowardsTarget(*hero, FightingTurnShare);
 }
 
 void PlayerMoveController::Follow(EWorldState phase) {

@@ -12,8 +12,8 @@ using WorldState::EWorldState;
 namespace {
 
 constexpr float WalkSpeed = 6;
-constexpr float WalkingTurn = 0.05f;
-constexpr float FightingTurn = 0.2f;
+constexpr float WalkingTurnShare = 0.05f;
+constexpr float FightingTurnShare = 0.2f;
 
 }
 
@@ -32,10 +32,10 @@ void AdventurePlayerMoveController::Update(float deltaTime) {
   const float step = WalkSpeed * deltaTime;
   switch (_world.CurrentState()) {
     case EWorldState::PlayNotify: WalkTo(FightingPlace, *hero, step); break;
-    case EWorldState::Battle: Characters::TurnTowardsTarget(*hero, FightingTurn); break;
+    case EWorldState::Battle: Characters::TurnTowardsTarget(*hero, FightingTurnShare); break;
     case EWorldState::EndWave:
       if (!IsWalking(*hero)) break;
-      Characters::TurnForward(*hero, WalkingTurn);
+      Characters::TurnForward(*hero, WalkingTurnShare);
       WalkTo(ChoosingPlace, *hero, step);
       break;
     case EWorldState::SelectPortal:
@@ -72,7 +72,7 @@ void AdventurePlayerMoveController::WalkTo(float place, ICharacter& hero, float 
 }
 
 void AdventurePlayerMoveController::WalkIntoPortal(ICharacter& hero, float step) {
-  Characters::TurnTowards(hero, _portal->Rotation, WalkingTurn);
+  Characters::TurnTowards(hero, _portal->Rotation, WalkingTurnShare);
   hero.Move({step * Normalized(_portal->Position - hero.Position()).x, 0, step});
 }
 
