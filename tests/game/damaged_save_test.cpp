@@ -101,6 +101,18 @@ TEST(DamagedSave, OddValuesBreakNoWindowAndLockNoBattle) {
   }
 }
 
+TEST(DamagedSave, WornItemsOfALevelBelowTheFirstLeaveABattleThatEnds) {
+  const StoredValues played = PlayedSave();
+  for (const int level : {-1, -40000, INT_MIN}) {
+    Json worn = Json::parse(played.at("CharacterItemsStorage"));
+    for (Json& item : worn) item["ItemLv"] = level;
+    TestGame game;
+    StoreAll(game, played);
+    game.SetStored("CharacterItemsStorage", worn.dump());
+    EXPECT_NO_THROW(game.Run("monkey 0\nuntil shown Result")) << level;
+  }
+}
+
 TEST(DamagedSave, AmountsFarBelowZeroNeitherLockABattleNorOverflowItsResult) {
   TestGame game;
   game.Run(R"(set CurrencyStorage {"Soft": 5, "Stage": -1, "Energy": -2000000000, "Exp": -2147483648}

@@ -17,7 +17,10 @@ constexpr float MinHpRegen = 1;
 
 int DrawIndex(SeededRandom& draws, const auto& list) { return draws.Index(CountOf(list)); }
 
-float BonusAtLevel(Character::ECharacterParams param, int drawn, int level) {
+float BonusAtLevel(Character::ECharacterParams param, int drawn, int itemLevel) {
+  // Only a damaged save holds a level below the first, and its negative bonuses could leave a hero who neither kills
+  // nor dies.
+  const int level = std::max(itemLevel, 1);
   if (param == Character::ECharacterParams::HpRegen) {
     return std::max(static_cast<float>(level) * HpRegenPerItemLevel, MinHpRegen);
   }
