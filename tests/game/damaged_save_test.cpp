@@ -156,5 +156,54 @@ TEST(DamagedSave, ADamagedFileNeverStopsTheGameAndIsKeptAsideIfItCannotBeRead) {
   }
 }
 
+/// Each of the records, as a game started from the save would find them.
+StoredValues LoadedRecords(const std::string& file, const StoredValues& played) {
+  TestGame game;
+  game.UseStore(file);
+  StoredValues records;
+  for (const auto& [key, text] : played) records[key] = game.Stored(key);
+  EXPECT_EQ(game.CountLogged("damaged"), 0);
+  return records;
+}
+
+TEST(DamagedSave, ADamagedLogThatCostsProgressIsKeptAside) {
+  const StoredValues played = PlayedSave();
+  Random random(1);
+  for (int round = 0; round < Rounds(3); ++round) {
+    SCOPED_TRACE(round);
+    const SaveFolder folder;
+    const SaveFolder killed;
+    const std::string logs[] = {"", "-wal", "-shm"};
+    std::map<std::string, std::string> left;
+    {
+      TestGame game;
+      game.Seed = round;
+      game.UseStore(folder.File());
+      StoreAll(game, played);
+      game.Run("monkey 60");
+      // What a game killed now leaves.
+      for (const std::string& log : logs) left[log] = BytesOfFile(folder.File() + log);
+    }
+    for (const auto& [log, bytes] : left) std::ofstream(killed.File() + log, std::ios::binary) << bytes;
+    const StoredValues whole = LoadedRecords(killed.File(), played);
+
+    std::string& bytes = left["-wal"];
+    const int place = random.Range(0, std::max(CountOf(bytes), 1));
+    const int end = std::min(place + random.Range(1, 200), CountOf(bytes));
+    for (int index = place; index < end; ++index) bytes[index] = static_cast<char>(random.Range(0, 256));
+    for (const auto& [log, bytes] : left) std::ofstream(folder.File() + log, std::ios::binary) << bytes;
+
+    TestGame game;
+    EXPECT_NO_THROW(game.UseStore(folder.File())) << place;
+    const bool isLost =
+        std::ranges::any_of(whole, [&game](const auto& record) { return game.Stored(record.first) != record.second; });
+    if (isLost) {
+      EXPECT_TRUE(BytesOfFile(folder.File() + ".damaged-1-wal") == bytes) << place;
+    }
+    EXPECT_NO_THROW(game.Run("monkey 0")) << place;
+    EXPECT_EQ(game.CountLogged("Saving failed"), 0) << place;
+  }
+}
+
 }
 }

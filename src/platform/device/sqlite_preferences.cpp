@@ -5,8 +5,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/core/log.h"
@@ -53,6 +58,95 @@ class Statement {
 
 /// A plain error from our fixed statements means that the table is not the one we made.
 bool MeansDamage(int result) { return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR; }
+
+/// SQLite's running sum over a log's header and frames.
+struct Checksum {
+  std::uint32_t First = 0;
+  std::uint32_t Second = 0;
+
+  bool operator==(const Checksum&) const = default;
+};
+
+std::uint32_t WordAt(std::string_view bytes, std::size_t at, bool isBigEndian = true) {
+  std::uint32_t word = 0;
+  for (int index = 0; index < 4; ++index) {
+    const auto byte = static_cast<unsigned char>(bytes[at + (isBigEndian ? index : 3 - index)]);
+    word = word << 8 | byte;
+  }
+  return word;
+}
+
+Checksum StoredChecksum(std::string_view header, std::size_t at) {
+  return {WordAt(header, at), WordAt(header, at + 4)};
+}
+
+Checksum Summed(Checksum sum, std::string_view bytes, bool isBigEndian) {
+  for (std::size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+    sum.First += WordAt(bytes, at, isBigEndian) + sum.Second;
+    sum.Second += WordAt(bytes, at + 4, isBigEndian) + sum.First;
+  }
+  return sum;
+}
+
+std::string BytesOfFile(const std::string& path) {
+  return (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
+}
+
+/// How many frames of the log the last writer had committed, from the index that it left beside the log, if that index
+/// is whole and belongs to this log. The index is written after the frames that it counts.
+std::optional<std::uint32_t> CommittedFrames(const std::string& indexFile, std::string_view logHeader) {
+  constexpr std::size_t CopySize = 48;
+  const std::string index = BytesOfFile(indexFile);
+  if (index.size() < 2 * CopySize) return std::nullopt;
+  const std::string_view copy(index.data(), CopySize);
+  // The index is in the machine's own order.
+  const bool isBigEndian = std::endian::native == std::endian::big;
+  const auto nativeWord = [&copy, isBigEndian](std::size_t at) { return WordAt(copy, at, isBigEndian); };
+  if (copy != std::string_view(index.data() + CopySize, CopySize) || copy[12] == 0 ||
+      copy.substr(32, 8) != logHeader.substr(16, 8) ||
+      Summed({}, copy.substr(0, 40), isBigEndian) != Checksum{nativeWord(40), nativeWord(44)}) {
+    return std::nullopt;
+  }
+  return nativeWord(16);
+}
+
+/// Whether damage to the write-ahead log hides a commit from SQLite, which replays a log only up to its first bad
+/// frame and says nothing of the rest. A frame cut short by a kill is no damage, and frames left over from before the
+/// last checkpoint have other salts.
+bool IsLogDamaged(const std::string& file) {
+  constexpr std::size_t HeaderSize = 32;
+  constexpr std::size_t FrameHeaderSize = 24;
+  constexpr std::uint32_t Magic = 0x377f0682;
+  const std::string log = BytesOfFile(file + "-wal");
+  if (log.size() <= HeaderSize) return false;
+
+  const std::string_view header(log.data(), HeaderSize);
+  const bool isBigEndian = (WordAt(header, 0) & 1) != 0;
+  const std::uint32_t pageSize = WordAt(header, 8);
+  // A header is written whole before the frames that follow it, so a bad one loses them all.
+  if ((WordAt(header, 0) & ~1u) != Magic || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0 ||
+      Summed({}, header.substr(0, 24), isBigEndian) != StoredChecksum(header, 24)) {
+    return true;
+  }
+  const std::size_t frameSize = FrameHeaderSize + pageSize;
+  Checksum previous = StoredChecksum(header, 24);
+  bool isReplayed = true;
+  std::uint32_t replayedFrames = 0;
+  for (std::size_t at = HeaderSize; at + frameSize <= log.size(); at += frameSize) {
+    const std::string_view frame(log.data() + at, frameSize);
+    const Checksum sum =
+        Summed(Summed(previous, frame.substr(0, 8), isBigEndian), frame.substr(FrameHeaderSize), isBigEndian);
+    const bool isWhole = frame.substr(8, 8) == header.substr(16, 8) && sum == StoredChecksum(frame, 16);
+    const bool isCommit = WordAt(frame, 4) != 0;
+    // Past the damage, the sum goes on from each frame's own.
+    if (!isReplayed && isWhole && isCommit) return true;
+    isReplayed = isReplayed && isWhole && WordAt(frame, 0) != 0;
+    if (isReplayed && isCommit) replayedFrames = static_cast<std::uint32_t>((at - HeaderSize) / frameSize + 1);
+    previous = StoredChecksum(frame, 16);
+  }
+  // Only the index can tell that the last commit is missing.
+  return CommittedFrames(file + "-shm", header).value_or(0) > replayedFrames;
+}
 
 }
 
@@ -121,6 +215,8 @@ void SqlitePreferences::Sync() {
 }
 
 int SqlitePreferences::Load() {
+  // Checked before SQLite reads the log, but reported once whatever it could replay has been read.
+  const bool isLogDamaged = IsLogDamaged(_file);
   sqlite3* database = nullptr;
   const int opened = sqlite3_open(_file.c_str(), &database);
   _database.reset(database);
@@ -140,6 +236,7 @@ int SqlitePreferences::Load() {
   Statement rows(database, "SELECT key, value FROM preferences");
   while (rows.Step()) _values[rows.Column(0)] = rows.Column(1);
   if (rows.Result != SQLITE_OK) return rows.Result;
+  if (isLogDamaged) return SQLITE_CORRUPT;
   // It was opened for writing, so it is a damaged header that forbids it now.
   if (sqlite3_db_readonly(database, "main") == 1) return SQLITE_CORRUPT;
   return sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);

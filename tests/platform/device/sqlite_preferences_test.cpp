@@ -80,6 +80,61 @@ TEST_F(SaveFile, ADamagedFileIsSetAsideAndNeverOverwritten) {
   EXPECT_EQ(Warnings.size(), 2u);
 }
 
+TEST_F(SaveFile, ADamagedLogIsSetAsideWithItsFileAndOneCutShortByAKillIsNot) {
+  constexpr int LogHeader = 32;
+  constexpr int FrameHeader = 24;
+  struct Case {
+    int Offset;
+    bool IsCut;
+  };
+  // A byte of the log's header, of the first frame's header and page, and of the last page; the last frame half
+  // written.
+  for (const auto [offset, isCut] : {Case{20, false}, Case{LogHeader + 4, false},
+                                     Case{LogHeader + FrameHeader + 900, false}, Case{-100, false}, Case{-100, true}}) {
+    SCOPED_TRACE(offset);
+    std::filesystem::remove_all(Folder);
+    std::filesystem::create_directory(Folder);
+    std::string file;
+    std::string log;
+    std::string index;
+    {
+      SqlitePreferences save(Path());
+      save.SetInt("Gold", 5);
+      save.Sync();
+      // Each commit adds a frame to a log that starts again after the checkpoint.
+      for (int frame = 1; frame <= 3; ++frame) {
+        // A kill in the middle of a frame leaves the index of the one before.
+        if (frame == 3 && isCut) index = BytesOf("save-shm");
+        save.SetInt("Frame", frame);
+        save.Commit();
+      }
+      // What a killed game leaves.
+      file = BytesOf("save");
+      log = BytesOf("save-wal");
+      if (!isCut) index = BytesOf("save-shm");
+    }
+    const int place = offset < 0 ? CountOf(log) + offset : offset;
+    if (isCut) {
+      log.resize(place);
+    } else {
+      log[place] = static_cast<char>(~log[place]);
+    }
+    std::ofstream(Path(), std::ios::binary) << file;
+    std::ofstream(Path() + "-wal", std::ios::binary) << log;
+    std::ofstream(Path() + "-shm", std::ios::binary) << index;
+    Warnings.clear();
+
+    const SqlitePreferences save(Path());
+    EXPECT_EQ(save.GetInt("Gold"), 5);
+    EXPECT_EQ(Warnings.size(), isCut ? 0u : 1u);
+    if (isCut) {
+      EXPECT_EQ(save.GetInt("Frame"), 2);
+    } else {
+      EXPECT_EQ(BytesOf("save.damaged-1-wal"), log);
+    }
+  }
+}
+
 TEST_F(SaveFile, AHeaderThatForbidsWritingCostsNoProgress) {
   constexpr int WriteVersionOffset = 18;
   SqlitePreferences(Path()).SetInt("Gold", 5);
