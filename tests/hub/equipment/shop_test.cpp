@@ -69,7 +69,7 @@ TEST_F(ShopScreen, SendsAPlayerWhoCannotPayDownToTheGems) {
 TEST_F(ShopScreen, PacksAreGivenOnceAlsoAfterAChangeOfLanguage) {
   OpenShop(0);
   Get<Common::Localization::ILocalization>().SetLanguage("Russian");
-  EXPECT_EQ(TextOf("Shop/List/Soft/0"), "Мешок золота 25000 50");
+  EXPECT_EQ(TextOf("Shop/List/Soft/0"), "Мешок золота 25 000 50");
   EXPECT_TRUE(IsRed("Shop/List/Soft/0"));
   Tap("Shop/List/Hard/0");
   Tap("Reward/ClaimButton");

@@ -9,6 +9,16 @@ namespace Meta::Shop::inline Controllers {
 using Common::Currency::ECurrencyType;
 using Common::Reward::ERewardType;
 
+namespace {
+
+/// A blank before the last three digits: "25 000", " 500".
+std::string SpacedAmount(int amount) {
+  std::string digits = std::to_string(amount);
+  return digits.insert(digits.size() - std::min<std::size_t>(digits.size(), 3), " ");
+}
+
+}
+
 ShopCurrencyController::ShopCurrencyController(ShopCanvasView& view,
                                                const Common::DataProviders::IShopCurrencyDataProvider& packs,
                                                Common::Currency::ICurrencyStorage& currencies,
@@ -38,11 +48,10 @@ void ShopCurrencyController::FillCards() {
     FillCard(*_view.HardCurrencies[i], pack.LocalizationKey, std::to_string(pack.Amount),
              [this, pack] { Give(ERewardType::Hard, pack.Amount); });
   }
-  // Plain digits, as every other amount in the game is written.
   const auto& softPacks = _packs.SoftShopDatas();
   for (std::size_t i = 0; i < std::min(softPacks.size(), _view.SoftCurrencies.size()); ++i) {
     const auto& pack = softPacks[i];
-    FillCard(*_view.SoftCurrencies[i], pack.LocalizationKey, std::to_string(pack.Amount),
+    FillCard(*_view.SoftCurrencies[i], pack.LocalizationKey, SpacedAmount(pack.Amount),
              [this, pack] { BuySoft(pack.Cost, pack.Amount); });
   }
   ShowPrices();
