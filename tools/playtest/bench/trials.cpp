@@ -39,10 +39,10 @@ class StagedGame : private TemporaryFolder, public Driver {
     _forgetting = AfterStep.Subscribe([this] { Logged.clear(); });
   }
 
-  /// By the end of it, as for a player, all shaders are compiled.
+  /// By the end of it, as for a player, all shaders are compiled: the renderer readies them a step a frame.
   void ShowTitle() {
     const DrawnFrames title(*this);
-    Wait(0.1f);
+    Wait(0.2f);
   }
 
   void GoTo(ESceneType scene) {
