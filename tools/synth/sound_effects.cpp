@@ -1,5 +1,6 @@
 #include "synth/sound_effects.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace Synth {
@@ -9,8 +10,12 @@ using Common::Sound::ESound;
 namespace {
 
 constexpr float CommonLoudness = 0.17f;
-/// Just under -3 dBFS.
-constexpr float HighestPeak = 0.69f;
+/// -1.5 dBFS.
+constexpr float HighestPeak = 0.84f;
+/// How far above the highest peak the loudness may push a clip's peaks, which are then rounded off. A little
+/// rounding goes unheard in a burst of noise; more would add a grit that the ear hears in a knock or a clink, so a
+/// clip whose peaks stand far above its body is made quieter instead.
+constexpr float RoundedOff = 1.2f;
 
 /// Plays `notes` one after another, `gap` seconds apart, each in the manner of `tone`.
 void Run(Track& track, float start, float gap, std::initializer_list<int> notes, Tone tone) {
@@ -105,9 +110,9 @@ void Compose(Track& track, ESound sound, float pitch) {
       }
       break;
     case ESound::Equip_Item:
-      Whoosh(track, 700, 2.5f, 0.05f, 0.07f, 0.4f);
-      Thump(track, 0.07f, 260, 0.12f);
-      Clink(track, 0.07f, 1175, 0.3f, 0.35f);
+      Whoosh(track, 700, 2.5f, 0.03f, 0.07f, 0.4f);
+      Thump(track, 0.045f, 260, 0.12f);
+      Clink(track, 0.045f, 1175, 0.3f, 0.35f);
       break;
     case ESound::Dequip_Item:
       Clink(track, 0, 880, 0.1f, 0.25f);
@@ -142,9 +147,10 @@ void Compose(Track& track, ESound sound, float pitch) {
       track.Add(0, Noise{.Hertz = 1300 * pitch, .Bend = 0.4f, .Level = 0.6f, .Shape = {0.002f, 0, 0.09f}});
       break;
     case ESound::Sword:
-      Whoosh(track, 900 * pitch, 4, 0.08f, 0.12f);
-      Clink(track, 0.08f, 1500 * pitch, 0.28f, 0.25f);
-      Thump(track, 0.08f, 240 * pitch, 0.12f, 0.6f);
+      // The swing is short, for the clip starts at the moment the blade lands.
+      Whoosh(track, 900 * pitch, 4, 0.03f, 0.12f);
+      Clink(track, 0.03f, 1500 * pitch, 0.28f, 0.25f);
+      Thump(track, 0.03f, 240 * pitch, 0.12f, 0.6f);
       break;
     case ESound::Bow:
       track.Add(0, Tone{.Voice = Harp, .Hertz = 210 * pitch, .Bend = 0.8f, .Shape = {0.002f, 0, 0.22f}});
@@ -154,10 +160,6 @@ void Compose(Track& track, ESound sound, float pitch) {
       track.Add(0, Tone{Flute, 330 * pitch, 3.2f, 1, {0.03f, 0.02f, 0.3f}, 0.04f, 28});
       Whoosh(track, 700 * pitch, 3, 0.06f, 0.25f, 0.4f);
       track.Reverberate(0.25f);
-      break;
-    case ESound::Monster_Attack:
-      track.Add(0, Tone{Brass, 165 * pitch, 0.55f, 0.7f, {0.03f, 0.08f, 0.24f}, 0.16f, 37});
-      Whoosh(track, 900 * pitch, 0.45f, 0.06f, 0.24f, 0.6f);
       break;
     case ESound::FireballExplosion: Explosion(track, pitch); break;
     case ESound::MagicExplosion:
@@ -174,7 +176,7 @@ void Compose(Track& track, ESound sound, float pitch) {
       break;
     case ESound::MagicFire:
       track.Add(0, Noise{.Hertz = 280 * pitch, .Bend = 3.5f, .Sharpness = 1.3f, .Shape = {0.12f, 0.1f, 0.5f}});
-      Thump(track, 0.03f, 130 * pitch, 0.4f, 0.5f);
+      Thump(track, 0, 130 * pitch, 0.4f, 0.5f);
       Crackle(track, 0.08f, 0.55f, 16, 2200, 0.45f);
       break;
     case ESound::MagicLightning: Lightning(track, pitch); break;
@@ -185,6 +187,7 @@ void Compose(Track& track, ESound sound, float pitch) {
       Whoosh(track, 2400, 0.25f, 0.2f, 0.5f, 0.3f);
       track.Reverberate(0.5f);
       break;
+    case ESound::Monster_Attack:
     case ESound::None: break;
   }
 }
@@ -196,7 +199,7 @@ Track SoundEffect(const Content::SoundEntry& entry, int take) {
   Track track(entry.Seconds, static_cast<std::uint32_t>(static_cast<int>(entry.Sound) * 8 + take));
   Compose(track, entry.Sound, TakePitches[take % std::ssize(TakePitches)]);
   track.FadeOut(entry.Seconds / 5);
-  track.Amplify(CommonLoudness / track.Loudness());
+  track.Amplify(std::min(CommonLoudness / track.Loudness(), RoundedOff * HighestPeak / track.Peak()));
   track.Limit(HighestPeak);
   return track;
 }

@@ -5,7 +5,7 @@
 
 namespace Synth {
 
-/// One take of a sound effect, at the common loudness and fading to silence at its end.
+/// One take of a sound effect, at the common loudness unless its peaks forbid, and fading to silence at its end.
 Track SoundEffect(const Content::SoundEntry& entry, int take);
 
 }

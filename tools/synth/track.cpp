@@ -127,9 +127,11 @@ void Track::Amplify(float factor) {
 }
 
 void Track::Limit(float ceiling) {
-  const float knee = ceiling / 2;
+  constexpr float KneeShare = 0.8f;
+  const float knee = KneeShare * ceiling, room = ceiling - knee;
   for (float& sample : _samples) {
-    if (std::abs(sample) > knee) sample = std::copysign(knee + knee * std::tanh(std::abs(sample) / knee - 1), sample);
+    const float level = std::abs(sample);
+    if (level > knee) sample = std::copysign(knee + room * std::tanh((level - knee) / room), sample);
   }
 }
 

@@ -82,7 +82,7 @@ class Track {
   void CloseLoop(float seconds);
   void FadeOut(float seconds);
   void Amplify(float factor);
-  /// Rounds off what rises above half of `ceiling`, so that nothing reaches it.
+  /// Rounds off what rises above four fifths of `ceiling`, so that nothing reaches it.
   void Limit(float ceiling);
 
   float Between(float low, float high);

@@ -19,6 +19,7 @@ struct SoundEntry {
   std::string FileName(int take) const { return std::string(Name) + "_" + std::to_string(take + 1) + ".wav"; }
 };
 
+/// `Monster_Attack` has no clip: the enemies fight in silence, and only the hero's blows are heard.
 inline constexpr SoundEntry SoundList[] = {
     {Common::Sound::ESound::UI_Change, "ui_change", 1, 0.16f, 0.35f},
     {Common::Sound::ESound::Craft_Item, "craft_item", 1, 1.5f, 0.75f},
@@ -31,7 +32,6 @@ inline constexpr SoundEntry SoundList[] = {
     {Common::Sound::ESound::Sword, "sword", 3, 0.4f, 0.55f},
     {Common::Sound::ESound::Bow, "bow", 3, 0.35f, 0.55f},
     {Common::Sound::ESound::Stuff, "stuff", 3, 0.45f, 0.5f},
-    {Common::Sound::ESound::Monster_Attack, "monster_attack", 3, 0.4f, 0.45f},
     {Common::Sound::ESound::FireballExplosion, "fireball_explosion", 2, 0.9f, 0.7f},
     {Common::Sound::ESound::MagicExplosion, "magic_explosion", 2, 0.75f, 0.6f},
     {Common::Sound::ESound::Buff, "buff", 1, 0.95f, 0.55f},

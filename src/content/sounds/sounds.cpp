@@ -11,7 +11,8 @@ using namespace Common::Sound;
 
 namespace {
 
-constexpr float MusicVolume = 0.15f;
+/// A few decibels under the effects at its loudest, so that it carries without covering a hit or a tap.
+constexpr float MusicVolume = 0.25f;
 constexpr float MusicFadeSeconds = 1.2f;
 
 SoundSettings ListSounds(std::deque<AudioClip>& clips) {
