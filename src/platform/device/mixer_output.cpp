@@ -10,9 +10,12 @@ inline namespace Platform {
 namespace {
 
 constexpr int MixerRate = 44100;
+constexpr int MixerChannels = 2;
 constexpr int MixerBufferFrames = 1024;
 constexpr int MixerVoices = 16;
 constexpr int AllVoices = -1;
+/// -1 dBFS.
+constexpr float MixCeiling = 0.89f;
 
 int MixerVolume(float volume) { return RoundToInt(volume * MIX_MAX_VOLUME); }
 
@@ -31,19 +34,24 @@ std::unique_ptr<MixerOutput> MixerOutput::Open(GameFiles files) {
     WarnOfMixer("Playing without sound");
     return nullptr;
   }
-  // No changes of format are allowed: a stream that the mixer had to resample would click where it loops.
-  if (Mix_OpenAudioDevice(MixerRate, AUDIO_S16SYS, 2, MixerBufferFrames, nullptr, 0) != 0) {
+  // No changes of format are allowed: a stream that the mixer had to resample would click where it loops. The voices
+  // are summed in floating point, which lets the limiter see and tame what goes beyond full scale before anything
+  // clips.
+  if (Mix_OpenAudioDevice(MixerRate, AUDIO_F32SYS, MixerChannels, MixerBufferFrames, nullptr, 0) != 0) {
     WarnOfMixer("Playing without sound");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   Mix_AllocateChannels(MixerVoices);
-  return std::unique_ptr<MixerOutput>(new MixerOutput(std::move(files)));
+  std::unique_ptr<MixerOutput> output(new MixerOutput(std::move(files)));
+  Mix_SetPostMix(&MixerOutput::Limit, output.get());
+  return output;
 }
 
-MixerOutput::MixerOutput(GameFiles files) : _files(std::move(files)) {}
+MixerOutput::MixerOutput(GameFiles files) : _files(std::move(files)), _limiter(MixerChannels, MixerRate, MixCeiling) {}
 
 MixerOutput::~MixerOutput() {
+  Mix_SetPostMix(nullptr, nullptr);
   _stream.reset();
   for (const auto& [file, chunk] : _chunks) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
@@ -80,6 +88,11 @@ void MixerOutput::StartStream(const AudioClip& clip, bool loop, float volume) {
 void MixerOutput::SetStreamVolume(float volume) { Mix_VolumeMusic(MixerVolume(volume)); }
 
 void MixerOutput::StopStream() { _stream.reset(); }
+
+void MixerOutput::Limit(void* output, std::uint8_t* stream, int bytes) {
+  static_cast<MixerOutput*>(output)->_limiter.Process(
+      {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+}
 
 void MixerOutput::SetPaused(bool isPaused) {
   isPaused ? Mix_Pause(AllVoices) : Mix_Resume(AllVoices);

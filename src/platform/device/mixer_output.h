@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "platform/core/game_files.h"
+#include "platform/device/peak_limiter.h"
 #include "platform/scene/audio.h"
 
 struct Mix_Chunk;
@@ -28,11 +30,14 @@ class MixerOutput final : public IAudioOutput {
   struct Stream;
 
   explicit MixerOutput(GameFiles files);
+  /// Runs on the mixer's thread, over the sum of the music and every voice.
+  static void Limit(void* output, std::uint8_t* stream, int bytes);
 
   GameFiles _files;
   /// By file; null for one that could not be read, so that it is reported once.
   std::map<std::string, Mix_Chunk*> _chunks;
   std::unique_ptr<Stream> _stream;
+  PeakLimiter _limiter;
 };
 
 }
