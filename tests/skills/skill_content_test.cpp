@@ -131,6 +131,15 @@ TEST_F(SkillContent, TheAutomaticPlayerCanAlwaysUseWhatItChooses) {
   EXPECT_LT(ValueOf(Model(WarlockLifeExchange, Common::Skill::MaxSkillLevel)), 50);
 }
 
+// Near whole armour, renewed whenever it runs out, lets the regeneration of the best items outlast any hit, and two
+// heroes who wear it duel for ever.
+TEST_F(SkillContent, ArmourBuffsOverTheBestItemsLetATenthOfTheDamageThrough) {
+  const float armor = Highest(ECharacterParams::Armor);
+  for (const ESkillType skill : {ArcherArmor, PaladinArmorAura, WarlockArmor}) {
+    EXPECT_LE(armor + PercentageOf(Model(skill, Common::Skill::MaxSkillLevel)), 90) << EnumName(skill);
+  }
+}
+
 TEST_F(SkillContent, NoBuffOrDebuffReachesAHundredPercent) {
   const float armor = Highest(ECharacterParams::Armor);
   const float dodge = Highest(ECharacterParams::DodgeChance);
