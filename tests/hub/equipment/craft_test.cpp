@@ -1,7 +1,7 @@
 #include <map>
 
-#include "equipment_fixture.h"
 #include "hub/equipment/craft/craft_recipe.h"
+#include "hub/equipment/equipment_fixture.h"
 
 namespace EquipmentTests {
 namespace {

@@ -1,7 +1,7 @@
-#include "equipment_fixture.h"
 #include "frame/data_providers/character_data.h"
 #include "frame/localization/localization.h"
 #include "hub/equipment/character/character.h"
+#include "hub/equipment/equipment_fixture.h"
 #include "hub/ui/ui.h"
 #include "progression/skill/skill.h"
 #include "progression/skill/skill_info_view.h"

@@ -1,5 +1,5 @@
-#include "equipment_fixture.h"
 #include "frame/localization/localization.h"
+#include "hub/equipment/equipment_fixture.h"
 #include "platform/core/lists.h"
 
 namespace EquipmentTests {

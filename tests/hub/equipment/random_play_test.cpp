@@ -1,9 +1,9 @@
 #include <map>
 #include <set>
 
-#include "equipment_fixture.h"
 #include "hub/equipment/craft/craft.h"
 #include "hub/equipment/craft/fragment_kinds.h"
+#include "hub/equipment/equipment_fixture.h"
 #include "hub/equipment/item_info/item_info.h"
 #include "platform/core/lists.h"
 #include "platform/core/random.h"

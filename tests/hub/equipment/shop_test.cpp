@@ -1,7 +1,7 @@
 #include "hub/equipment/shop/shop.h"
 
-#include "equipment_fixture.h"
 #include "frame/localization/localization.h"
+#include "hub/equipment/equipment_fixture.h"
 #include "platform/ui/scroll_rect.h"
 #include "progression/shop/shop.h"
 
