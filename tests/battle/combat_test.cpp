@@ -101,6 +101,19 @@ TEST_F(Combat, InAMeleeEverybodyStaysOnTheScreenAndEnemiesSeldomHideEachOther) {
   EXPECT_LT(crowdedFrames, 70);
 }
 
+TEST_F(Combat, InADuelBothHeroesStandWellClearOfTheSidesOfAnyScreen) {
+  // A hero is broad and swings wide, so its feet keep further from the sides than a melee's crowd must.
+  EnterCalmFight({.Scene = ESceneType::HeroVsHero});
+  const Camera& camera = *Get<Scene>().MainCamera();
+  for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 2400}}) {
+    Get<Scene>().Screen().FitInto(width, height);
+    for (const ICharacter* fighter : Fighters().AllCharacters()) {
+      const Vector3 feet = fighter->CharacterView()->Animator.Object().Position();
+      EXPECT_NEAR(camera.WorldToViewportPoint(feet).x, 0.5f, 0.3f) << height;
+    }
+  }
+}
+
 TEST_F(Combat, ALethalHitAnnouncesTheDeathFirstAndOnlyOnce) {
   EnterCalmFight();
   ICharacter& victim = Enemy();

@@ -23,7 +23,18 @@ struct Framing {
 };
 
 constexpr Framing RoadFraming{7.4f, {2.35f, 3.05f}, 0.6f};
+/// A duel's one opponent stands near the middle, which leaves the room on the right that a wave would need; the road
+/// turns that room over to the hero, whose figure and wide swings would otherwise meet the left side.
+constexpr Framing DuelFraming{RoadFraming.Width, {1.9f, RoadFraming.Middle.y}, RoadFraming.TallerShowsMore};
 constexpr Framing AdventureFraming{8.2f, {2.8f, 3.35f}, 0.8f};
+
+const Framing& FramingFor(Common::GameMode::EGameType type) {
+  switch (type) {
+    case Common::GameMode::EGameType::HeroVsHero: return DuelFraming;
+    case Common::GameMode::EGameType::Adventure: return AdventureFraming;
+    default: return RoadFraming;
+  }
+}
 
 CharacterSpawnView& SpawnSets(SceneObject& root, float z) {
   root.SetName("SpawnPoints");
@@ -39,7 +50,7 @@ CharacterSpawnView& SpawnSets(SceneObject& root, float z) {
 }
 
 void SetUpBattleCamera(Scene& scene, Common::GameMode::EGameType type) {
-  const Framing& framing = type == Common::GameMode::EGameType::Adventure ? AdventureFraming : RoadFraming;
+  const Framing& framing = FramingFor(type);
   SceneObject& object = scene.CreateObject("Camera");
   object.SetLocalRotation(Euler(BattleCameraAngles));
   object.SetLocalPosition(object.LocalRotation() * Vector3(framing.Middle, -BattleCameraDistance));

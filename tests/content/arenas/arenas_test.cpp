@@ -37,15 +37,18 @@ bool FloorFillsTheScreen(Scene& scene, const PlatformMovementView& arena) {
 }
 
 TEST(Arenas, AScrollingRoadFillsTheScreenUntilItsLastPieceIsBroughtForward) {
-  for (const EAreaType type : EnumValues<EAreaType>()) {
-    Scene scene;
-    Content::SetUpBattleCamera(scene, EGameType::Classic);
-    const PlatformMovementView& arena = scene.Instantiate(Content::ScrollingArenas().GetPlatform(type));
-    EXPECT_TRUE(FloorFillsTheScreen(scene, arena));
-    while (scene.MainCamera()->WorldToViewportPoint(arena.Platforms.front()->EndPosition.Position()).x > -1.5f) {
-      arena.Object().SetPosition(arena.Object().Position() - Axis::Forward);
+  for (const EGameType game : {EGameType::Classic, EGameType::HeroVsHero}) {
+    for (const EAreaType type : EnumValues<EAreaType>()) {
+      SCOPED_TRACE(EnumName(game) + " " + EnumName(type));
+      Scene scene;
+      Content::SetUpBattleCamera(scene, game);
+      const PlatformMovementView& arena = scene.Instantiate(Content::ScrollingArenas().GetPlatform(type));
+      EXPECT_TRUE(FloorFillsTheScreen(scene, arena));
+      while (scene.MainCamera()->WorldToViewportPoint(arena.Platforms.front()->EndPosition.Position()).x > -1.5f) {
+        arena.Object().SetPosition(arena.Object().Position() - Axis::Forward);
+      }
+      EXPECT_TRUE(FloorFillsTheScreen(scene, arena));
     }
-    EXPECT_TRUE(FloorFillsTheScreen(scene, arena));
   }
 }
 
