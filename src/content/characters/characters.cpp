@@ -66,6 +66,8 @@ enum class EUse { Battle, Show };
 /// A model on show is seen from much nearer, so it has more sides and a finer line.
 constexpr float BattleDetail = 0.9f, ShowDetail = 1.7f;
 constexpr float BattleInk = 0.026f, ShowInk = 0.016f;
+/// The clip of a hero on show who has just been bought.
+constexpr std::string_view ShowCheer = "Select";
 /// Where a bow or a staff is as the shot leaves it.
 const Vector3 WeaponTip{0.55f, 1.25f, 1.15f};
 /// From the chest to where a blade cuts. The battle shows that cut on the attacker, who would seem to be the one hit.
@@ -90,6 +92,8 @@ struct Mould {
   float Overhead = 0;
   float Chest = 0;
   Vector3 Muzzle{0};
+  /// Of a model on show, weapons and all.
+  Silhouette Outline;
 };
 
 Mould MakeMould(const Role& role, EUse use) {
@@ -109,6 +113,7 @@ Mould MakeMould(const Role& role, EUse use) {
   mould.Chest = std::min(mould.Height / 2, 1.0f);
   const bool spits = figure.Manner.Attack == Figures::EAttack::Spit;
   mould.Muzzle = spits ? Vector3(0, figure.Bones()[Figures::Head].Pivot.y, 0.9f) : WeaponTip;
+  if (use == EUse::Show) mould.Outline = SilhouetteOnShow(*mould.Mesh, *mould.Graph, ShowCheer);
   return mould;
 }
 
@@ -183,10 +188,11 @@ CharacterView& Fighter(SceneObject& root, const Role& role) {
 }
 
 CharacterView& OnShow(SceneObject& root, const Role& role) {
-  CharacterView& view = AddCharacter(root, role, MouldOf(role, EUse::Show), ShowInk, "Select");
+  const Mould& mould = MouldOf(role, EUse::Show);
+  CharacterView& view = AddCharacter(root, role, mould, ShowInk, ShowCheer);
   // The battle's hero window stops time.
   view.Animator.UsesUnscaledTime = true;
-  PutOnShow(root, view.Animator.Object());
+  PutOnShow(root, view.Animator.Object(), mould.Outline);
   return view;
 }
 

@@ -1,5 +1,10 @@
 #include "content/hub_stage/showpiece.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
+
 #include "platform/scene/camera.h"
 #include "platform/scene/mesh_builder.h"
 #include "platform/scene/mesh_renderer.h"
@@ -8,12 +13,23 @@
 namespace Content {
 namespace {
 
-/// In the model's units: what has to fit into a spot, and how far above the spot's foot the hero's feet are.
+/// In the model's units: what has to fit into a spot, pedestal and all, and how far above the spot's foot the hero's
+/// feet are.
 const Vector2 ShowpieceSize{2.3f, 2.95f};
 constexpr float FeetHeight = 0.5f;
 /// Seen a little from above, and turned a little from full face.
 constexpr float ShowTilt = -13;
 constexpr float ShowYaw = 190;
+/// A clip is looked at this often for its widest pose.
+constexpr float FramingStep = 0.1f;
+/// In canvas units, between the hero and a button beside him.
+constexpr float FlankGap = 12;
+/// In the model's units, as the camera sees it: the heights between which a hero's silhouette is taken.
+constexpr float Lowest = -1, Highest = 4;
+/// The reach of a band that nothing crosses.
+constexpr float Unreached = 1e6f;
+/// A hero who would cover a button shrinks by this share at a time, and never below the last share.
+constexpr float ShrinkStep = 0.02f, SmallestShare = 0.3f;
 
 SharedMesh BuildPedestal() {
   constexpr float Radius = 1.02f;
@@ -31,10 +47,27 @@ SharedMesh BuildPedestal() {
   return mesh.Build();
 }
 
-/// Fits the pedestal into the spot that is shown, facing the camera and turned as the root is.
+/// Where a flank and what hangs from it, such as its caption, lie on the screen, widened by the gap.
+std::vector<Rect> FlankOnScreen(RectTransform& flank) {
+  const float gap = FlankGap * glm::length(flank.ToScreen().X);
+  std::vector<Rect> rects;
+  const auto add = [&](RectTransform& rect) {
+    const Rect r = rect.ScreenRect();
+    rects.push_back({r.X - gap, r.Y - gap, r.Width + 2 * gap, r.Height + 2 * gap});
+  };
+  add(flank);
+  for (SceneObject* child : flank.Object().Children()) {
+    if (child->ActiveInHierarchy()) add(RectTransform::Of(*child));
+  }
+  return rects;
+}
+
+/// Fits the pedestal into the spot that is shown, facing the camera and turned as the root is, and shrinks it further
+/// while the hero on it would lie over a button beside him.
 class Showpiece final : public Component {
  public:
-  Showpiece(SceneObject& root, SceneObject& stand) : Component(root), _stand(stand) {
+  Showpiece(SceneObject& root, SceneObject& stand, Silhouette silhouette)
+      : Component(root), _stand(stand), _silhouette(std::move(silhouette)) {
     UpdateEveryFrame(EFramePhase::Animation);
   }
 
@@ -50,12 +83,39 @@ class Showpiece final : public Component {
       return ray.Origin + ray.Direction * (distance - camera->Near);
     };
     const Rect spot = SpotOnScreen();
-    const float pixelsPerUnit = std::min(spot.Width / ShowpieceSize.x, spot.Height / ShowpieceSize.y);
-    const Vector2 feet = spot.Center() + Vector2(0, FeetHeight - ShowpieceSize.y / 2) * pixelsPerUnit;
+    const float fitted = std::min(spot.Width / ShowpieceSize.x, spot.Height / ShowpieceSize.y);
+    const auto feetAt = [&](float pixelsPerUnit) {
+      return spot.Center() + Vector2(0, FeetHeight - ShowpieceSize.y / 2) * pixelsPerUnit;
+    };
+    std::vector<Rect> flanks;
+    for (RectTransform* flank : _spot ? _spot->Flanks : std::vector<RectTransform*>()) {
+      if (flank->Object().ActiveInHierarchy()) std::ranges::copy(FlankOnScreen(*flank), std::back_inserter(flanks));
+    }
+    float pixelsPerUnit = fitted;
+    while (pixelsPerUnit > SmallestShare * fitted && Covers(flanks, feetAt(pixelsPerUnit), pixelsPerUnit)) {
+      pixelsPerUnit -= ShrinkStep * fitted;
+    }
+    const Vector2 feet = feetAt(pixelsPerUnit);
     _stand.SetPosition(inWorld(feet));
     _stand.SetLocalScale(Vector3(glm::distance(inWorld(feet), inWorld(feet + Vector2(0, pixelsPerUnit)))));
     _stand.SetRotation(camera->Object().Rotation() * Euler({ShowTilt, 0, 0}) * Object().Rotation() *
                        Euler({0, ShowYaw, 0}));
+  }
+
+  /// Whether the hero at rest, with his feet on that screen point and so large, would lie over any of the rectangles.
+  bool Covers(const std::vector<Rect>& flanks, Vector2 feet, float pixelsPerUnit) const {
+    for (std::size_t band = 0; band < _silhouette.Reach.size(); ++band) {
+      const float low = feet.y + (_silhouette.Bottom + Silhouette::Band * static_cast<float>(band)) * pixelsPerUnit;
+      const float high = low + Silhouette::Band * pixelsPerUnit;
+      const Vector2 reach = _silhouette.Reach[band];
+      if (reach.x > reach.y) continue;
+      const float left = feet.x + reach.x * pixelsPerUnit;
+      const float right = feet.x + reach.y * pixelsPerUnit;
+      for (const Rect& flank : flanks) {
+        if (high > flank.Y && low < flank.Max().y && right > flank.X && left < flank.Max().x) return true;
+      }
+    }
+    return false;
   }
 
   Rect SpotOnScreen() {
@@ -70,17 +130,51 @@ class Showpiece final : public Component {
   }
 
   SceneObject& _stand;
+  Silhouette _silhouette;
   Handle<HeroSpot> _spot;
 };
 
 }
 
-void PutOnShow(SceneObject& root, SceneObject& model) {
+Silhouette SilhouetteOnShow(const Mesh& mesh, const AnimatorGraph& graph, std::string_view cheer) {
+  // As the camera sees the model at rest; the root's own turn is left out, as the hero turns back when let go.
+  const Quaternion view = Euler({ShowTilt, 0, 0}) * Euler({0, ShowYaw, 0});
+  Silhouette silhouette{.Bottom = Lowest,
+                        .Reach = std::vector<Vector2>(static_cast<std::size_t>((Highest - Lowest) / Silhouette::Band),
+                                                      Vector2(Unreached, -Unreached))};
+  const auto bandOf = [&](float y) {
+    const float band = std::floor((y - Lowest) / Silhouette::Band);
+    return static_cast<std::size_t>(std::clamp(band, 0.0f, static_cast<float>(silhouette.Reach.size() - 1)));
+  };
+  std::vector<Vector3> posed(mesh.Vertices.size());
+  for (const AnimatorState& state : graph.States) {
+    if (state.Name == cheer) continue;
+    for (float seconds = 0; seconds < state.Clip.Length + FramingStep; seconds += FramingStep) {
+      const BoneMatrices bones = state.Clip.Curve(std::min(seconds, state.Clip.Length)).Matrices(graph.Bones);
+      for (std::size_t i = 0; i < posed.size(); ++i) {
+        const MeshVertex& vertex = mesh.Vertices[i];
+        posed[i] = view * Vector3(bones[vertex.Bone] * Vector4(vertex.Position, 1));
+      }
+      // A triangle's edges run between its corners, so it counts in every band that it spans.
+      for (std::size_t i = 0; i + 2 < mesh.Indices.size(); i += 3) {
+        const Vector3 a = posed[mesh.Indices[i]], b = posed[mesh.Indices[i + 1]], c = posed[mesh.Indices[i + 2]];
+        const float left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});
+        for (std::size_t band = bandOf(std::min({a.y, b.y, c.y})); band <= bandOf(std::max({a.y, b.y, c.y})); ++band) {
+          Vector2& reach = silhouette.Reach[band];
+          reach = {std::min(reach.x, left), std::max(reach.y, right)};
+        }
+      }
+    }
+  }
+  return silhouette;
+}
+
+void PutOnShow(SceneObject& root, SceneObject& model, Silhouette silhouette) {
   static const SharedMesh pedestal = BuildPedestal();
   SceneObject& stand = root.AddChild("Pedestal");
   stand.Add<MeshRenderer>(pedestal).InkWidth = 0.016f;
   model.SetParent(&stand, false);
-  root.Add<Showpiece>(stand);
+  root.Add<Showpiece>(stand, std::move(silhouette));
 }
 
 }

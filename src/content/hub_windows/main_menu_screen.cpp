@@ -42,7 +42,7 @@ Meta::MainMenu::MainMenuCanvasView& MainMenuScreen(SceneObject& root) {
 
   const auto chapter = Kit::Label(stage, "Chapter", "", 88).Between({0, 0.85f}, {1, 0.96f}, {Kit::Margin, 0});
   const auto hero = Kit::Area(stage, "HeroSpot").Between({0, 0.24f}, {1, 0.83f}, {110, 0});
-  hero.Object().Add<HeroSpot>();
+  HeroSpot& spot = hero.Object().Add<HeroSpot>();
 
   const auto sides = Kit::Area(stage, "Shortcuts").Between({0, 0.24f}, {1, 0.8f}, {SideButtonInset, 0});
   const auto tasks = SideButton(sides, Task, Kit::Icon("scroll-unfurled"_shape, Kit::GoldIcon)).TopLeft();
@@ -52,6 +52,9 @@ Meta::MainMenu::MainMenuCanvasView& MainMenuScreen(SceneObject& root) {
   const auto settings = SideButton(sides, Settings, Kit::Icon("cog"_shape), "UI/SETTINGS").TopRight();
   const auto debug =
       SideButton(sides, Debug, Kit::Icon("spotted-bug"_shape, Kit::GreenIcon)).TopRight(0, SideButtonPitch);
+
+  // The pedestal spreads below the columns of buttons, but the hero stands between them.
+  spot.Flanks = {&tasks.Transform(), &levels.Transform(), &settings.Transform(), &debug.Transform()};
 
   const auto foot = Kit::Area(stage, "Foot").Between({0, 0.02f}, {1, 0.24f});
   const auto play = Kit::TextButton(foot, EnumName(StartGame), Kit::Gold, "UI/PLAY", Kit::TitleSize).Size(560, 184);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/characters/character_animation_event_view.h"
 #include "content/characters/clips.h"
 #include "content/hub_stage/hub_stage.h"
@@ -10,6 +12,7 @@
 #include "platform/core/json.h"
 #include "platform/scene/animator.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/mesh_renderer.h"
 #include "support/running_scene.h"
 
 namespace {
@@ -156,4 +159,42 @@ TEST_F(CharacterModels, AHeroOnShowStandsInTheShownSpotAndAnswersSelectWhileTime
   EXPECT_EQ(animator.State().Name, "Idle");
 }
 
+}
+
+TEST_F(CharacterModels, EveryHeroOnShowKeepsOffTheButtonsBesideHimWeaponAndAll) {
+  Content::SetUpHubStage(scene);
+  scene.Screen().FitInto(1080, 2340);
+  const auto addRect = [&](Vector2 min, Vector2 max) -> RectTransform& {
+    RectTransform& rect = RectTransform::Of(scene.CreateObject("Rect"));
+    rect.SetAnchors(min, max);
+    return rect;
+  };
+  // As in the main menu: the pedestal spreads below two columns of buttons that reach into the spot.
+  Content::HeroSpot& spot = addRect({0.1f, 0.3f}, {0.9f, 0.8f}).Object().Add<Content::HeroSpot>();
+  spot.Flanks = {&addRect({0.04f, 0.6f}, {0.2f, 0.7f}), &addRect({0.8f, 0.65f}, {0.96f, 0.75f})};
+  for (const ECharacterType type : {ECharacterType::Archer, ECharacterType::Paladin, ECharacterType::Mage,
+                                    ECharacterType::Warrior, ECharacterType::Warlock, ECharacterType::Roge}) {
+    SCOPED_TRACE(EnumName(type));
+    CharacterView& hero = scene.Instantiate(views.CharacterView(type)->Default);
+    Animator& animator = hero.Animator;
+    const Mesh& mesh = *animator.Object().Get<MeshRenderer>()->Mesh;
+    for (int moment = 0; moment < 8; ++moment) {
+      RunScene(scene, 0.5f);
+      const BoneMatrices bones = animator.Bones();
+      const auto covered = std::ranges::count_if(mesh.Vertices, [&](const MeshVertex& vertex) {
+        const Vector3 posed = bones[vertex.Bone] * Vector4(vertex.Position, 1);
+        const Vector2 point = scene.MainCamera()->WorldToScreenPoint(animator.Object().TransformPoint(posed));
+        return std::ranges::any_of(spot.Flanks,
+                                   [&](RectTransform* flank) { return flank->ContainsScreenPoint(point); });
+      });
+      EXPECT_EQ(covered, 0);
+    }
+    // Not shrunk to nothing: the hero still stands a third of the spot's height tall.
+    const auto onScreen = [&](Vector3 point) {
+      return scene.MainCamera()->WorldToScreenPoint(animator.Object().TransformPoint(point)).y;
+    };
+    EXPECT_GT(onScreen({0, 2, 0}) - onScreen({0, 0, 0}), spot.Transform().ScreenRect().Height / 3);
+    hero.Object().Destroy();
+    scene.DestroyDoomedObjects();
+  }
 }
