@@ -26,9 +26,11 @@ GLuint MakeTexture(int size) {
 }
 
 MaskAtlas::MaskAtlas(const GameFiles& files, Action beforeReuse)
-    : _shapes(files), _beforeReuse(std::move(beforeReuse)), _texture(MakeTexture(FirstSize)) {}
+    : _shapes(files), _beforeReuse(std::move(beforeReuse)) {}
 
-void MaskAtlas::Bind() const {
+void MaskAtlas::Bind() {
+  // Made at the first use, which `Renderer::Prepare` has while the game starts up: a software driver clears it then.
+  if (!_texture) _texture = MakeTexture(_size);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, _texture);
 }

@@ -32,7 +32,7 @@ class MaskAtlas {
   MaskAtlas(const MaskAtlas&) = delete;
   ~MaskAtlas() { glDeleteTextures(1, &_texture); }
 
-  void Bind() const;
+  void Bind();
   /// In texels, on each side.
   int Size() const { return _size; }
 
