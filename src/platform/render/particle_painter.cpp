@@ -59,7 +59,7 @@ std::vector<std::uint8_t> HalvedTexels(const std::vector<std::uint8_t>& texels, 
 
 }
 
-ParticlePainter::ParticlePainter()
+ParticlePainter::ParticlePainter(std::vector<std::uint8_t> atlasTexels)
     : _program(ParticleVertexShader, ParticleFragmentShader),
       _geometry(sizeof(Corner), {{3, GL_FLOAT, offsetof(Corner, Position)},
                                  {2, GL_FLOAT, offsetof(Corner, Texture)},
@@ -69,7 +69,7 @@ ParticlePainter::ParticlePainter()
   constexpr int SmallestLevel = 3;
   glGenTextures(1, &_atlas);
   BindAtlas();
-  std::vector<std::uint8_t> texels = ParticleAtlas::Texels();
+  std::vector<std::uint8_t> texels = std::move(atlasTexels);
   int width = ParticleAtlas::Width, height = ParticleAtlas::Height;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, width, height, 0, GL_RG, GL_UNSIGNED_BYTE, texels.data());
   // The smaller levels are made here: a software driver would build shaders to make them, which takes far longer.

@@ -13,7 +13,8 @@ class TrailRenderer;
 /// Draws every trail and particle of a scene in one call, over the meshes and hidden by those in front of them.
 class ParticlePainter {
  public:
-  ParticlePainter();
+  /// From `ParticleAtlas::Texels`.
+  explicit ParticlePainter(std::vector<std::uint8_t> atlasTexels);
   ParticlePainter(const ParticlePainter&) = delete;
   ~ParticlePainter();
 

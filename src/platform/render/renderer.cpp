@@ -1,10 +1,12 @@
 #include "platform/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <utility>
 
 #include "platform/render/interface_painter.h"
+#include "platform/render/particle_atlas.h"
 #include "platform/render/world_painter.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scene.h"
@@ -43,11 +45,17 @@ void Renderer::Prepare() {
 
 void Renderer::Draw(Scene& scene) {
   const Camera* camera = scene.MainCamera();
-  // The world's painter is slow to ready. The title screen needs none, so it is made after the first frame and
-  // readied a step a frame, and only a world on show waits for all of it.
+  // The world's painter is slow to ready. The title screen needs none, so its particles' picture is worked out on a
+  // thread of its own from the second frame on, the painter is made once that is done and readied a step a frame, and
+  // only a world on show waits for all of it.
   const bool isFirstFrame = !std::exchange(_hasDrawn, true);
-  if (!_world && (camera || !isFirstFrame)) {
-    _world = std::make_unique<WorldPainter>();
+  if (!_world && !camera && !isFirstFrame && !_particleTexels.valid()) {
+    _particleTexels = std::async(std::launch::async, ParticleAtlas::Texels);
+  }
+  const bool hasParticleTexels =
+      _particleTexels.valid() && _particleTexels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  if (!_world && (camera || hasParticleTexels)) {
+    _world = std::make_unique<WorldPainter>(_particleTexels.valid() ? _particleTexels.get() : ParticleAtlas::Texels());
   } else if (_world && !camera) {
     _world->RehearseNext(scene.Screen().Viewport());
   }

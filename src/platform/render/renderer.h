@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <future>
 #include <memory>
+#include <vector>
 
 #include "platform/core/game_files.h"
 
@@ -29,6 +32,8 @@ class Renderer {
 
   std::unique_ptr<InterfacePainter> _interface;
   std::unique_ptr<WorldPainter> _world;
+  /// The particles' picture takes a while to work out, and that is done beside the title's first frames.
+  std::future<std::vector<std::uint8_t>> _particleTexels;
   bool _hasDrawn = false;
   int _drawCalls = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "platform/render/mesh_painter.h"
 #include "platform/render/particle_painter.h"
@@ -13,7 +14,8 @@ class Scene;
 /// Draws all of a scene that is not interface, in slabs of depth between which the canvases go.
 class WorldPainter {
  public:
-  WorldPainter() = default;
+  /// With the particles' picture from `ParticleAtlas::Texels`.
+  explicit WorldPainter(std::vector<std::uint8_t> particleTexels) : _particles(std::move(particleTexels)) {}
 
   /// Uses some of the shaders once, unseen: a driver finishes compiling one only then, which must not happen in a
   /// fight. It takes a few steps, each short enough for a frame that hardly anyone notices; returns whether any are
