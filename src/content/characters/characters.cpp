@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "battle/characters/character_animation_event_view.h"
 #include "content/characters/cast.h"
@@ -92,8 +93,8 @@ struct Mould {
   float Overhead = 0;
   float Chest = 0;
   Vector3 Muzzle{0};
-  /// Of a model on show, weapons and all.
-  Silhouette Outline;
+  /// Of a model on show, weapons and all, once it has been asked for.
+  std::optional<Silhouette> Outline;
 };
 
 Mould MakeMould(const Role& role, EUse use) {
@@ -113,11 +114,10 @@ Mould MakeMould(const Role& role, EUse use) {
   mould.Chest = std::min(mould.Height / 2, 1.0f);
   const bool spits = figure.Manner.Attack == Figures::EAttack::Spit;
   mould.Muzzle = spits ? Vector3(0, figure.Bones()[Figures::Head].Pivot.y, 0.9f) : WeaponTip;
-  if (use == EUse::Show) mould.Outline = SilhouetteOnShow(*mould.Mesh, *mould.Graph, ShowCheer);
   return mould;
 }
 
-const Mould& MouldOf(const Role& role, EUse use) {
+Mould& MouldOf(const Role& role, EUse use) {
   static std::map<std::pair<ECharacterType, EUse>, Mould> moulds;
   const std::pair key(role.Type, use);
   if (!moulds.contains(key)) moulds.emplace(key, MakeMould(role, use));
@@ -188,11 +188,15 @@ CharacterView& Fighter(SceneObject& root, const Role& role) {
 }
 
 CharacterView& OnShow(SceneObject& root, const Role& role) {
-  const Mould& mould = MouldOf(role, EUse::Show);
+  Mould& mould = MouldOf(role, EUse::Show);
   CharacterView& view = AddCharacter(root, role, mould, ShowInk, ShowCheer);
   // The battle's hero window stops time.
   view.Animator.UsesUnscaledTime = true;
-  PutOnShow(root, view.Animator.Object(), mould.Outline);
+  // Kept with the mould, which lasts the whole game.
+  PutOnShow(root, view.Animator.Object(), [&mould]() -> const Silhouette& {
+    if (!mould.Outline) mould.Outline = SilhouetteOnShow(*mould.Mesh, *mould.Graph, ShowCheer);
+    return *mould.Outline;
+  });
   return view;
 }
 

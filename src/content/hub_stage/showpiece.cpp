@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "platform/scene/camera.h"
@@ -20,8 +21,9 @@ constexpr float FeetHeight = 0.5f;
 /// Seen a little from above, and turned a little from full face.
 constexpr float ShowTilt = -13;
 constexpr float ShowYaw = 190;
-/// A clip is looked at this often for its widest pose.
-constexpr float FramingStep = 0.1f;
+/// A clip is looked at this often for its widest pose. The clips on show move slowly, and the gap beside a button
+/// takes up what a pose between two looks may reach beyond them; looking more often makes the hub's first load slower.
+constexpr float FramingStep = 0.5f;
 /// In canvas units, between the hero and a button beside him.
 constexpr float FlankGap = 12;
 /// In the model's units, as the camera sees it: the heights between which a hero's silhouette is taken.
@@ -30,6 +32,8 @@ constexpr float Lowest = -1, Highest = 4;
 constexpr float Unreached = 1e6f;
 /// A hero who would cover a button shrinks by this share at a time, and never below the last share.
 constexpr float ShrinkStep = 0.02f, SmallestShare = 0.3f;
+/// The room below a pedestal is tried in this many steps.
+constexpr int DropSteps = 8;
 
 SharedMesh BuildPedestal() {
   constexpr float Radius = 1.02f;
@@ -66,7 +70,7 @@ std::vector<Rect> FlankOnScreen(RectTransform& flank) {
 /// while the hero on it would lie over a button beside him.
 class Showpiece final : public Component {
  public:
-  Showpiece(SceneObject& root, SceneObject& stand, Silhouette silhouette)
+  Showpiece(SceneObject& root, SceneObject& stand, std::function<const Silhouette&()> silhouette)
       : Component(root), _stand(stand), _silhouette(std::move(silhouette)) {
     UpdateEveryFrame(EFramePhase::Animation);
   }
@@ -91,11 +95,23 @@ class Showpiece final : public Component {
     for (RectTransform* flank : _spot ? _spot->Flanks : std::vector<RectTransform*>()) {
       if (flank->Object().ActiveInHierarchy()) std::ranges::copy(FlankOnScreen(*flank), std::back_inserter(flanks));
     }
+    // A hero who would lie over a button first steps down into what room the spot has below his pedestal, which a
+    // tall screen has plenty of, and shrinks only where that is not enough.
+    const auto clearAt = [&](float pixelsPerUnit) -> std::optional<Vector2> {
+      const float room = std::max(0.0f, (spot.Height - ShowpieceSize.y * pixelsPerUnit) / 2);
+      for (int step = 0; step <= DropSteps; ++step) {
+        const Vector2 feet = feetAt(pixelsPerUnit) - Vector2(0, room * static_cast<float>(step) / DropSteps);
+        if (!Covers(flanks, feet, pixelsPerUnit)) return feet;
+      }
+      return std::nullopt;
+    };
     float pixelsPerUnit = fitted;
-    while (pixelsPerUnit > SmallestShare * fitted && Covers(flanks, feetAt(pixelsPerUnit), pixelsPerUnit)) {
+    std::optional<Vector2> clear = clearAt(pixelsPerUnit);
+    while (!clear && pixelsPerUnit > SmallestShare * fitted) {
       pixelsPerUnit -= ShrinkStep * fitted;
+      clear = clearAt(pixelsPerUnit);
     }
-    const Vector2 feet = feetAt(pixelsPerUnit);
+    const Vector2 feet = clear.value_or(feetAt(pixelsPerUnit));
     _stand.SetPosition(inWorld(feet));
     _stand.SetLocalScale(Vector3(glm::distance(inWorld(feet), inWorld(feet + Vector2(0, pixelsPerUnit)))));
     _stand.SetRotation(camera->Object().Rotation() * Euler({ShowTilt, 0, 0}) * Object().Rotation() *
@@ -104,10 +120,12 @@ class Showpiece final : public Component {
 
   /// Whether the hero at rest, with his feet on that screen point and so large, would lie over any of the rectangles.
   bool Covers(const std::vector<Rect>& flanks, Vector2 feet, float pixelsPerUnit) const {
-    for (std::size_t band = 0; band < _silhouette.Reach.size(); ++band) {
-      const float low = feet.y + (_silhouette.Bottom + Silhouette::Band * static_cast<float>(band)) * pixelsPerUnit;
+    if (flanks.empty()) return false;
+    const Silhouette& silhouette = _silhouette();
+    for (std::size_t band = 0; band < silhouette.Reach.size(); ++band) {
+      const float low = feet.y + (silhouette.Bottom + Silhouette::Band * static_cast<float>(band)) * pixelsPerUnit;
       const float high = low + Silhouette::Band * pixelsPerUnit;
-      const Vector2 reach = _silhouette.Reach[band];
+      const Vector2 reach = silhouette.Reach[band];
       if (reach.x > reach.y) continue;
       const float left = feet.x + reach.x * pixelsPerUnit;
       const float right = feet.x + reach.y * pixelsPerUnit;
@@ -130,7 +148,7 @@ class Showpiece final : public Component {
   }
 
   SceneObject& _stand;
-  Silhouette _silhouette;
+  std::function<const Silhouette&()> _silhouette;
   Handle<HeroSpot> _spot;
 };
 
@@ -169,7 +187,7 @@ Silhouette SilhouetteOnShow(const Mesh& mesh, const AnimatorGraph& graph, std::s
   return silhouette;
 }
 
-void PutOnShow(SceneObject& root, SceneObject& model, Silhouette silhouette) {
+void PutOnShow(SceneObject& root, SceneObject& model, std::function<const Silhouette&()> silhouette) {
   static const SharedMesh pedestal = BuildPedestal();
   SceneObject& stand = root.AddChild("Pedestal");
   stand.Add<MeshRenderer>(pedestal).InkWidth = 0.016f;

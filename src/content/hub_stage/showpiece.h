@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -35,8 +36,9 @@ struct Silhouette {
 Silhouette SilhouetteOnShow(const Mesh& mesh, const AnimatorGraph& graph, std::string_view cheer);
 
 /// Stands a hero's model on a pedestal that faces the camera in whichever `HeroSpot` is shown, as large as the spot
-/// allows and no larger than keeps its `silhouette` off the spot's flanks. The root keeps its place: its distance from
-/// the camera is the hero's, and turning it about the vertical turns the hero.
-void PutOnShow(SceneObject& root, SceneObject& model, Silhouette silhouette);
+/// allows and no larger than keeps its silhouette off the spot's flanks. The root keeps its place: its distance from
+/// the camera is the hero's, and turning it about the vertical turns the hero. The silhouette takes a while to work
+/// out, so it is asked for only once a spot with flanks is shown.
+void PutOnShow(SceneObject& root, SceneObject& model, std::function<const Silhouette&()> silhouette);
 
 }
