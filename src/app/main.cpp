@@ -25,8 +25,8 @@ void PrintLogLine(ELogLevel level, std::string_view message) {
 }
 
 /// The game beside its window: the save, the loop and the stand-ins for the services outside.
-struct Session {
-  explicit Session(const GameFiles& files)
+struct RunningGame {
+  explicit RunningGame(const GameFiles& files)
       : save(UserDataFolder("emberroad") + "save.sqlite"),
         audio(MixerOutput::Open(files)),
         links(files),
@@ -54,15 +54,15 @@ void Play() {
   // The game starts up on a thread of its own while the graphics driver builds its shaders for the first picture.
   // Nothing else runs beside it, and the thread has ended before the first frame.
   const int width = window.Width(), height = window.Height();
-  std::future<std::unique_ptr<Session>> starting = std::async(std::launch::async, [&files, width, height] {
-    auto session = std::make_unique<Session>(files);
-    session->game.Scene().Screen().FitInto(width, height);
-    session->game.Start();
-    return session;
+  std::future<std::unique_ptr<RunningGame>> starting = std::async(std::launch::async, [&files, width, height] {
+    auto running = std::make_unique<RunningGame>(files);
+    running->game.Scene().Screen().FitInto(width, height);
+    running->game.Start();
+    return running;
   });
   renderer.Prepare();
-  const std::unique_ptr<Session> session = starting.get();
-  RunInWindow(session->game, window, renderer);
+  const std::unique_ptr<RunningGame> running = starting.get();
+  RunInWindow(running->game, window, renderer);
 }
 
 }
