@@ -97,8 +97,8 @@ void AdventureCharacterSpawnController::ReturnHeroToStart() {
 
 bool AdventureCharacterSpawnController::DrawHealStage() {
   const int stage = _level.LevelWave();
-  if (stage % (Level::StagesPerBoss / 2) != 0) return false;
-  // Every fifth stage draws, a boss's too, though a boss is never replaced by a heal.
+  if (!Level::DrawsForHeal(stage)) return false;
+  // A boss's stage draws too, though a boss is never replaced by a heal.
   const bool drawsHeal = _random.Range(0, HealDraws) >= FirstHealingDraw;
   return drawsHeal && Level::CanBeHealStage(stage);
 }

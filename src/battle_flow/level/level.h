@@ -41,7 +41,10 @@ inline constexpr int StagesPerBoss = 10;
 /// Whether this stage of an adventure is fought against a boss.
 constexpr bool IsBossStage(int stage) { return stage % StagesPerBoss == 0; }
 
+/// Whether the heal is drawn for at this stage of an adventure; a boss's stage draws too.
+constexpr bool DrawsForHeal(int stage) { return stage % (StagesPerBoss / 2) == 0; }
+
 /// Whether this stage of an adventure may hold a heal in place of enemies.
-constexpr bool CanBeHealStage(int stage) { return stage % (StagesPerBoss / 2) == 0 && !IsBossStage(stage); }
+constexpr bool CanBeHealStage(int stage) { return DrawsForHeal(stage) && !IsBossStage(stage); }
 
 }
