@@ -33,7 +33,7 @@ struct Adventure : FlowFixture, testing::WithParamInterface<bool> {
     const int next = Level().LevelWave() + 1;
     Choose(EPortalType::Blue);
     UntilPhase(EWorldState::PlayNotify);
-    EXPECT_EQ(TextOf("WaveNotify"), next == 10 ? "BOSS" : Format("STAGE {0}", next));
+    EXPECT_EQ(TextOf("WaveNotify"), next == 10 ? "BOSS" : Format("Stage {0}", next));
     Until([this] { return Phase() != EWorldState::PlayNotify; }, "the hero has walked in");
     EXPECT_EQ(Hero().CharacterView()->Object().LocalPosition(), Vector3(0, 0, 10));
   }

@@ -18,7 +18,7 @@ TEST_F(Chapter, AnnouncesEachWaveFillsItsBarAndWarnsOfTheBoss) {
   EXPECT_TRUE(IsShown("WaveInfo/Boss"));
   for (int wave = 0; wave < 5; ++wave) {
     UntilPhase(EWorldState::PlayNotify);
-    EXPECT_EQ(ToUpper(TextOf("WaveNotify")), wave < 4 ? Format("CHAPTER 5-{0}", wave + 1) : "BOSS");
+    EXPECT_EQ(TextOf("WaveNotify"), wave < 4 ? Format("Chapter 5-{0}", wave + 1) : "BOSS");
     EXPECT_NEAR(RealSecondsUntil([&] { return IsIn(EWorldState::Play); }), wave == 0 ? 2 : 1.5, 0.04);
     EXPECT_EQ(TextOf("WaveNotify"), "");
     Wait(1.5f);
@@ -88,8 +88,8 @@ TEST_F(Chapter, ADuelPaysItsOwnTermsAndTheOpponentsBundle) {
   Options.ConfigOverrides[EConfigType::DropItemConfig] = R"({"DropChances": {"Item": 1}})";
   Begin(ESceneType::HeroVsHero, 1);
   UntilPhase(EWorldState::PlayNotify);
-  EXPECT_EQ(TextOf("WaveNotify"), ToUpper(Get<Common::Localization::ILocalizationCharacters>().GetCharacter(
-                                      Enemy().CharacterStaticData().CharacterType)));
+  EXPECT_EQ(TextOf("WaveNotify"), Get<Common::Localization::ILocalizationCharacters>().GetCharacter(
+                                      Enemy().CharacterStaticData().CharacterType));
   ClearWaves();
   EXPECT_EQ(Claim(), (RewardTable{{ERewardType::Soft, 200}, {ERewardType::Exp, 3}, {ERewardType::Hard, 4}}));
 }

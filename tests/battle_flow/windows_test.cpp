@@ -35,7 +35,7 @@ TEST_F(BattleWindows, ThePauseLeadsToTheSettingsAndBackAndLeavingGrantsNothing) 
   Tap("Settings/BackButton");
   EXPECT_EQ(Speed(), 0);
   EXPECT_EQ(TextOf("Pause/ChapterText"), "Глава 3-3");
-  EXPECT_EQ(TextOf("WaveNotify"), "ГЛАВА 3-3");
+  EXPECT_EQ(TextOf("WaveNotify"), "Глава 3-3");
   Tap("Pause/ContinueButton");
   EXPECT_EQ(Speed(), 1);
 

@@ -17,14 +17,14 @@ namespace {
 
 constexpr float WaveNodeSide = 76;
 
-/// A band across the screen with an emblem to either side of the caption. The part is the caption.
+/// A band across the screen with an emblem to either side of the caption. The part is the caption, shown as it is
+/// written: a chapter or a hero's name keeps its own letters, and only the boss banner is written in capitals.
 Kit::Widget<Text> WaveBand(SceneObject& window, std::string name, Gradient fill, const Sprite& emblem) {
   const auto band = Kit::Picture(window, std::move(name), Kit::PanelSprite(fill)).TopStrip(300, 164, -80).Hidden();
   Kit::PopIn(band, 0.6f);
   const auto row = Kit::Row(band, "Line", Kit::Margin).Fill({120, 0});
   Kit::Picture(row, "Emblem", emblem).Size(104);
   Text& caption = Kit::Label(row, "Caption", "", Kit::TitleSize);
-  Kit::Capitalise(band, caption);
   Kit::Picture(row, "Emblem", emblem).Size(104);
   return {band, caption};
 }
