@@ -98,8 +98,8 @@ void InstallBattleFlow(Container& scene, EGameType gameType) {
                                                   Content::BattleItemCard});
   scene.Install(Game::LootBoxInfo::GameLootBoxInfoInstaller{Content::BattleLootBoxCard});
   scene.Install(Game::GameSettings::GameSettingsInstaller{Content::BattleSettingsWindow});
-  scene.Install(
-      Game::Debug::DebugInstaller{Content::ConsoleButtonWindow, Content::ConsoleWindow, Content::FrameRateWindow});
+  scene.Install(Game::Debug::DebugInstaller{gameType, Content::ConsoleButtonWindow, Content::ConsoleWindow,
+                                            Content::FrameRateWindow});
   scene.Install(Game::Analytics::GameAnalyticsInstaller{});
 }
 

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "battle/time_scale/time_scale.h"
 #include "battle_flow/flow_fixture.h"
 #include "battle_flow/hero_info/hero_info_character_view.h"
+#include "battle_flow/result/result.h"
 #include "progression/item/item.h"
 
 namespace FlowTests {
@@ -109,7 +112,7 @@ TEST_F(BattleWindows, TheHeroWindowStopsTimeShowsItemsAndLetsTheHeroBeTurned) {
   EXPECT_EQ(Speed(), 2);
 }
 
-TEST_F(BattleWindows, TheConsoleEndsEveryGameTypeEitherWayWithTimeRunning) {
+TEST_F(BattleWindows, TheConsoleEndsEveryGameTypeEitherWayWithTimeLeftStopped) {
   Driver::Run("debug on");
   for (const ESceneType scene : {ESceneType::Classic, ESceneType::HeroVsHero, ESceneType::Adventure}) {
     for (const bool wins : {true, false}) {
@@ -119,12 +122,37 @@ TEST_F(BattleWindows, TheConsoleEndsEveryGameTypeEitherWayWithTimeRunning) {
       Tap("DebugButton/Button");
       Tap(wins ? "Debug/WinButton" : "Debug/LoseButton");
       EXPECT_EQ(CountLogged(wins ? "Game_game_win" : "Game_game_lost"), 1);
-      EXPECT_EQ(Speed(), 1);
+      UntilShown("Result");
+      EXPECT_EQ(Speed(), 0);
       Claim();
       UntilScene("MetaScene");
       EXPECT_EQ(Amount(ECurrencyType::Stage), PlainChapter + wins);
     }
   }
+}
+
+TEST_F(BattleWindows, TheConsoleWinsAnAdventureWhereItStandsEvenWhileItsHeroLiesFallen) {
+  Driver::Run("debug on");
+  Begin(ESceneType::Adventure);
+  ClearWaves();
+  UntilPhase(EWorldState::SelectPortal);
+  Tap("PortalButtons/Blue");
+  UntilEngaged();
+  Kill(*Enemies().front());
+  const int kills = Get<Game::Result::IAwardsCollectorController>().EnemiesKilled();
+  Kill(Hero());
+  Wait(1);
+  Tap("DebugButton/Button");
+  Tap("Debug/WinButton");
+
+  const auto report =
+      std::ranges::find_if(Logged, [](const std::string& line) { return line.find("Game_game_win") != line.npos; });
+  ASSERT_NE(report, Logged.end());
+  EXPECT_NE(report->find("stage_step : 2"), report->npos) << *report;
+  EXPECT_EQ(Get<Game::Result::IAwardsCollectorController>().EnemiesKilled(), kills);
+  UntilShown("Result");
+  EXPECT_EQ(TextOf("Result/Title"), "ADVENTURE CLEAR");
+  EXPECT_EQ(Claim(), (RewardTable{{ERewardType::Soft, 300}, {ERewardType::Exp, 4}, {ERewardType::Hard, 6}}));
 }
 
 TEST_F(BattleWindows, TheConsoleTakesOnlyASaneSpeed) {

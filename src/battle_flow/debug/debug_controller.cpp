@@ -33,13 +33,15 @@ DebugButtonController::DebugButtonController(UI::IUIGameManager& windows, DebugB
   });
 }
 
-DebugController::DebugController(DebugCanvasView& view, UI::IUIGameManager& windows, const HeroParamsReport& report,
+DebugController::DebugController(Common::GameMode::EGameType gameType, DebugCanvasView& view,
+                                 UI::IUIGameManager& windows, const HeroParamsReport& report,
                                  Result::IAwardsCollectorController& awards, Result::IResultRewardController& outcome,
                                  WorldState::IWorldStateProxyController& world, Level::ILevelController& level,
                                  const Characters::ICharacterSpawnController& spawner,
                                  TimeScale::ITimeScaleController& timeScale,
                                  Common::Localization::ILocalization& localization)
-    : _view(view),
+    : _gameType(gameType),
+      _view(view),
       _windows(windows),
       _report(report),
       _awards(awards),
@@ -68,19 +70,25 @@ void DebugController::Opened() {
 }
 
 void DebugController::Win() {
-  _level.SetLevelWave(_level.MaxWave());
-  _awards.SetEnemiesKilled(_spawner.EnemiesCount());
+  if (_gameType == Common::GameMode::EGameType::Adventure) {
+    // An adventure has no last stage to jump to. It is won where it stands, with the stages and kills made so far,
+    // also while its fallen hero waits out the pause after his death.
+    _outcome.Decide(true);
+  } else {
+    _level.SetLevelWave(_level.MaxWave());
+    _awards.SetEnemiesKilled(_spawner.EnemiesCount());
+  }
   EndBattle();
 }
 
 void DebugController::Lose() {
-  _outcome.Forfeit();
+  _outcome.Decide(false);
   EndBattle();
 }
 
+// The battle stays frozen, as the console left it, under the result.
 void DebugController::EndBattle() {
   _windows.HideWindow(EUIGameWindow::Debug);
-  _timeScale.Resume();
   // The hero's death may have locked the phase a moment ago.
   _world.UnlockChange();
   _world.SetWorldState(EWorldState::EndGame);

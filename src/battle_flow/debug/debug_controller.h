@@ -10,6 +10,7 @@
 #include "battle_flow/debug/hero_params_report.h"
 #include "battle_flow/level/level.h"
 #include "battle_flow/result/result.h"
+#include "frame/game_mode/game_mode_enums.h"
 #include "frame/localization/localization.h"
 
 namespace Game::Debug::inline Controllers {
@@ -27,11 +28,11 @@ class DebugButtonController final : public IDebugButtonController {
 /// The developer console: ends the battle either way, sets its speed, swaps the language, shows the hero's numbers.
 class DebugController final : public IDebugController {
  public:
-  DebugController(DebugCanvasView& view, UI::IUIGameManager& windows, const HeroParamsReport& report,
-                  Result::IAwardsCollectorController& awards, Result::IResultRewardController& outcome,
-                  WorldState::IWorldStateProxyController& world, Level::ILevelController& level,
-                  const Characters::ICharacterSpawnController& spawner, TimeScale::ITimeScaleController& timeScale,
-                  Common::Localization::ILocalization& localization);
+  DebugController(Common::GameMode::EGameType gameType, DebugCanvasView& view, UI::IUIGameManager& windows,
+                  const HeroParamsReport& report, Result::IAwardsCollectorController& awards,
+                  Result::IResultRewardController& outcome, WorldState::IWorldStateProxyController& world,
+                  Level::ILevelController& level, const Characters::ICharacterSpawnController& spawner,
+                  TimeScale::ITimeScaleController& timeScale, Common::Localization::ILocalization& localization);
 
  private:
   void Opened();
@@ -42,6 +43,7 @@ class DebugController final : public IDebugController {
   void ShowParams();
   void ShowPage(const SceneObject& page);
 
+  Common::GameMode::EGameType _gameType;
   DebugCanvasView& _view;
   UI::IUIGameManager& _windows;
   const HeroParamsReport& _report;

@@ -12,7 +12,7 @@ void DebugInstaller::Install(Container& container) const {
   BindFromTemplate(container, FrameRate);
   container.Bind<DebugButtonController>();
   container.Bind<HeroParamsReport>();
-  container.Bind<DebugController>();
+  container.Bind<DebugController>(GameType);
   container.Bind<DebugFPSController>();
 }
 

@@ -27,11 +27,14 @@ void PauseButtonController::PauseBattle() {
 void PauseButtonController::Withdraw() {
   _clicked.End();
   _windows.HideWindow(EUIGameWindow::PauseButton);
-  // The last waits of a battle run in real time, so it may end while it is paused.
-  _windows.HideWindow(EUIGameWindow::Pause);
-  _windows.HideWindow(EUIGameWindow::Settings);
-  _windows.HideWindow(EUIGameWindow::SkillInfo);
-  _timeScale.Resume();
+  // The last waits of a battle run in real time, so it may end while it is paused; time comes back with the windows
+  // that stopped it. A battle ended from the developer console stays frozen, as the console left it.
+  bool wasPaused = false;
+  for (const EUIGameWindow window : {EUIGameWindow::Pause, EUIGameWindow::Settings, EUIGameWindow::SkillInfo}) {
+    wasPaused = _windows.IsWindowShown(window) || wasPaused;
+    _windows.HideWindow(window);
+  }
+  if (wasPaused) _timeScale.Resume();
 }
 
 }

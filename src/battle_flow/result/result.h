@@ -30,8 +30,8 @@ struct IResultRewardController : Interface {
 
   /// The outcome, as it was decided when the battle ended.
   virtual bool IsWon() const = 0;
-  /// Makes the battle end as lost, whatever has been achieved in it.
-  virtual void Forfeit() = 0;
+  /// Settles the outcome before the battle ends, whatever has been achieved in it.
+  virtual void Decide(bool isWon) = 0;
 };
 
 /// Both events tell whether the battle was won, and are raised as the result window opens.

@@ -30,7 +30,7 @@ BattleRewardController::BattleRewardController(EGameType gameType, const ResultR
 }
 
 void BattleRewardController::GiveRewards() {
-  _isWon = !_isForfeited && IsGoalReached();
+  _isWon = _decided.value_or(IsGoalReached());
   _services.Window.DoubleRewardButton.Object().SetActive(_isWon && _services.Ads.IsReadyRewarded());
   _services.Rewards.GiveReward(Common::Reward::MakeRewards(TallyRewards().Entries()), _services.Window.ItemsTransform);
   LayOutGrid();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/characters/characters.h"
@@ -32,7 +33,7 @@ struct ResultRewardServices {
 class BattleRewardController : public IResultRewardController {
  public:
   bool IsWon() const override { return _isWon; }
-  void Forfeit() override { _isForfeited = true; }
+  void Decide(bool isWon) override { _decided = isWon; }
 
  protected:
   BattleRewardController(Common::GameMode::EGameType gameType, const ResultRewardServices& services);
@@ -51,7 +52,8 @@ class BattleRewardController : public IResultRewardController {
 
   Common::GameMode::EGameType _gameType;
   bool _isWon = false;
-  bool _isForfeited = false;
+  /// The outcome settled in advance, if any.
+  std::optional<bool> _decided;
   Subscription _phaseChanged;
   Subscriptions _subscriptions;
 };
