@@ -31,6 +31,21 @@ TEST(StartUp, TheTitleScreensLinksOpenShippedPagesInEveryLanguage) {
   }
 }
 
+TEST(StartUp, EachSettingsWindowLinksToShippedPagesOfItsOwn) {
+  TestGame game;
+  game.Start();
+  for (const char* path :
+       {"MainMenu/Settings", "Settings/Privacy", "Settings/Terms", "Settings/CloseButton", "MainMenu/StartGame",
+        "StartGame/Classic", "PauseButton/Button", "Pause/SettingsButton", "Settings/Privacy", "Settings/Terms"}) {
+    game.Tap(path);
+  }
+  for (const char* page :
+       {"pages/privacy.html", "pages/terms.html", "pages/battle_privacy.html", "pages/battle_terms.html"}) {
+    EXPECT_EQ(game.CountLogged(Format("Link: {0}", page)), 1) << page;
+    EXPECT_NO_THROW(game.Get<GameFiles>().Read(page));
+  }
+}
+
 TEST(StartUp, ASceneLoadedFromInsideACallbackEndsTheOldScenesRoutinesTweensAndObjects) {
   TestGame game;
   game.Start();

@@ -1,5 +1,7 @@
 #include "content/battle_windows/pause_windows.h"
 
+#include <utility>
+
 #include "battle/ui/ui_enums.h"
 #include "content/battle_windows/battle_window.h"
 #include "content/kit/kit.h"
@@ -30,12 +32,14 @@ Game::Pause::PauseCanvasView& PauseWindow(SceneObject& root) {
 }
 
 Game::GameSettings::GameSettingsCanvasView& BattleSettingsWindow(SceneObject& root) {
+  // A word on what a battle itself keeps and asks, which leads on to the hub's full pages.
+  LegalPages pages{.Privacy = "pages/battle_privacy.html", .Terms = "pages/battle_terms.html"};
   const auto placement = BattleWindow(root, EUIGameWindow::Settings);
   const auto popup = Kit::Popup(root, {960, 1020}, "UI/SETTINGS");
   Kit::PopIn(popup.Panel);
   return root.Add<Game::GameSettings::GameSettingsCanvasView>(
-      placement, Game::GameSettings::GameSettingsParts{SettingsBody(popup.Body), popup.AddCloseButton("BackButton"),
-                                                       popup.EmptySpace});
+      placement, Game::GameSettings::GameSettingsParts{SettingsBody(popup.Body, std::move(pages)),
+                                                       popup.AddCloseButton("BackButton"), popup.EmptySpace});
 }
 
 }

@@ -1,5 +1,7 @@
 #include "content/settings/settings_body.h"
 
+#include <utility>
+
 #include "content/kit/kit.h"
 #include "platform/scene/scene.h"
 
@@ -51,7 +53,7 @@ Common::GameSettings::LanguageButtonView* LanguageChoice(SceneObject& row, ELang
 
 }
 
-Common::GameSettings::SettingsPanelParts SettingsBody(SceneObject& body) {
+Common::GameSettings::SettingsPanelParts SettingsBody(SceneObject& body, LegalPages pages) {
   using enum ESettingsToggle;
   const auto switches = Kit::Column(body, "Switches").TopStrip(0, 3 * SettingsRowHeight + 2 * Kit::Gap).Sharing();
   Kit::Caption(body, "LanguageTitle", "UI/SETTINGS_LANGUAGE").TopStrip(484, 56).Tint(Kit::TextMuted);
@@ -67,8 +69,8 @@ Common::GameSettings::SettingsPanelParts SettingsBody(SceneObject& body) {
                           LanguageChoice(languages, ELanguage::Russian, "Русский")},
       .Privacy = Kit::TextButton(links, "Privacy", Kit::Blue, "UI/SETTINGS_PRIVACY", Kit::BodySize),
       .Terms = Kit::TextButton(links, "Terms", Kit::Blue, "UI/SETTINGS_TERMS", Kit::BodySize),
-      .PrivacyAddress = "pages/privacy.html",
-      .TermsAddress = "pages/terms.html",
+      .PrivacyAddress = std::move(pages.Privacy),
+      .TermsAddress = std::move(pages.Terms),
   };
 }
 

@@ -25,7 +25,9 @@ TEST(SettingsPanel, ShowsTheStoredSettingsAndChangesThemByTapping) {
   game.Get<Common::LoadingScreen::LoadingScreenView>().Hide();
   SceneObject& window = game.Game().Scene().CreateObject("");
   Content::Kit::WindowRoot(window, "TestPanel", 100);
-  const SettingsPanelParts parts = Content::SettingsBody(Content::Kit::Popup(window, {960, 1020}, "UI/SETTINGS").Body);
+  const SettingsPanelParts parts =
+      Content::SettingsBody(Content::Kit::Popup(window, {960, 1020}, "UI/SETTINGS").Body,
+                            {.Privacy = "pages/privacy.html", .Terms = "pages/terms.html"});
   TestPanel panel(parts, game);
   panel.Initialize();
 
