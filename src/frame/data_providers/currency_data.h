@@ -32,12 +32,12 @@ struct EnergyData {
   RECORD_FIELDS(EnergyTimer, EnergyRecovery, HardCost, HardAmount, AdAmount, IsEnabled);
 };
 
-/// One purchase of tickets.
+/// One purchase of tickets: a record built through its constructor, so its text may write the names in any case.
 struct TicketData {
   int HardCost = 0;
   int TicketAmount = 0;
 
-  RECORD_FIELDS(HardCost, TicketAmount);
+  CONSTRUCTOR_FIELDS(HardCost, TicketAmount);
 };
 
 }

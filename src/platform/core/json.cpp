@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -10,6 +12,12 @@ inline namespace Platform {
 namespace {
 
 using JsonNode = nlohmann::ordered_json;
+
+/// Field names are plain Latin words.
+bool IsSameName(std::string_view a, std::string_view b) {
+  const auto lower = [](char letter) { return static_cast<char>(std::tolower(static_cast<unsigned char>(letter))); };
+  return std::ranges::equal(a, b, {}, lower, lower);
+}
 
 /// Takes the first name off a list such as "A, B, C".
 std::string TakeFieldName(std::string_view& names) {
@@ -73,12 +81,15 @@ const std::string& JsonReader::Text() const {
   return _node.get_ref<const std::string&>();
 }
 
-std::optional<JsonReader> JsonReader::NextMember(std::string_view& names) const {
+std::optional<JsonReader> JsonReader::NextMember(std::string_view& names, bool anyCase) const {
   if (!_node.is_object()) Fail("expected an object");
-  std::string name = TakeFieldName(names);
-  const auto member = _node.find(name);
+  const std::string name = TakeFieldName(names);
+  auto member = _node.find(name);
+  for (auto each = _node.begin(); anyCase && member == _node.end() && each != _node.end(); ++each) {
+    if (IsSameName(each.key(), name)) member = each;
+  }
   if (member == _node.end()) return std::nullopt;
-  return JsonReader(*member, this, std::move(name));
+  return JsonReader(*member, this, member.key());
 }
 
 void JsonReader::ForEachItem(const std::function<void(const JsonReader&)>& read) const {

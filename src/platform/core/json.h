@@ -77,7 +77,8 @@ class JsonReader {
 
   template <class Record>
   void Read(Record& record) const {
-    record.VisitFields([this](std::string_view names, auto&... fields) { (ReadField(names, fields), ...); });
+    [[maybe_unused]] constexpr bool anyCase = requires { requires Record::IsBuiltByConstructor; };
+    record.VisitFields([this](std::string_view names, auto&... fields) { (ReadField(names, fields, anyCase), ...); });
   }
 
  private:
@@ -85,8 +86,8 @@ class JsonReader {
       : _node(node), _parent(parent), _name(std::move(name)) {}
 
   template <class T>
-  void ReadField(std::string_view& names, T& field) const {
-    if (const std::optional<JsonReader> member = NextMember(names)) member->Read(field);
+  void ReadField(std::string_view& names, T& field, bool anyCase) const {
+    if (const std::optional<JsonReader> member = NextMember(names, anyCase)) member->Read(field);
   }
 
   template <NamedEnum E>
@@ -104,7 +105,9 @@ class JsonReader {
 
   bool IsNull() const;
   const std::string& Text() const;
-  std::optional<JsonReader> NextMember(std::string_view& names) const;
+  /// The member named first in the list, which it takes off. With `anyCase`, a member whose name differs only in case
+  /// will do when none has the name exactly.
+  std::optional<JsonReader> NextMember(std::string_view& names, bool anyCase) const;
   void ForEachItem(const std::function<void(const JsonReader&)>& read) const;
   void ForEachMember(const std::function<void(const JsonReader&)>& read) const;
   [[noreturn]] void Fail(const std::string& reason) const;

@@ -100,6 +100,16 @@ TEST_F(Providers, ASlotsFirstSkillIsItsDefaultAndEverySkillKnowsItsHero) {
   EXPECT_EQ(Get<ISkillProgressDataProvider>().GetSkillRarity(PaladinHeal), Skill::ESkillRarity::Epic);
 }
 
+TEST_F(Providers, OnlyARecordBuiltThroughItsConstructorTakesItsNamesInAnyCase) {
+  Start({{TicketDataConfig, R"({"hardcost": 7, "TICKETAMOUNT": 2})"},
+         {EnergyConfig, R"({"hardcost": 7, "HardAmount": 3})"}});
+  const auto& currencies = Get<ICurrencyDataProvider>();
+  EXPECT_EQ(currencies.TicketData().HardCost, 7);
+  EXPECT_EQ(currencies.TicketData().TicketAmount, 2);
+  EXPECT_EQ(currencies.EnergyData().HardCost, 0);
+  EXPECT_EQ(currencies.EnergyData().HardAmount, 3);
+}
+
 TEST_F(Providers, WithoutTextsEveryLookupIsNeutral) {
   Start({});
   EXPECT_EQ(Get<ICurrencyDataProvider>().GetMaxValue(Currency::ECurrencyType::Energy), -1);
