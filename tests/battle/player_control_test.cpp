@@ -32,6 +32,29 @@ TEST_F(PlayerControl, ATapOnAnEnemyTargetsAndOutlinesItAndOtherTapsChangeNothing
   EXPECT_EQ(Hero().Target(), &Enemy(1));
 }
 
+TEST_F(PlayerControl, AClickInASideBarAimsAtTheEdgeOfThePictureAndNotBeyondIt) {
+  SetSize(1600, 900);
+  EnterCalmFight();
+  const Camera& camera = *Get<Scene>().MainCamera();
+  // Moves a fighter sideways, at its depth, until the middle of its body shows at that screen point.
+  const auto standAt = [&](ICharacter& fighter, Vector2 point) {
+    SceneObject& figure = fighter.CharacterView()->Object();
+    const Vector3 body = fighter.CharacterView()->TakeDamageTransform.Position();
+    const Ray ray = camera.ScreenPointToRay(point);
+    const Vector3 seen = ray.Origin + ray.Direction * ((body.z - ray.Origin.z) / ray.Direction.z);
+    figure.SetPosition(figure.Position() + seen - body);
+  };
+  const float height = Get<Scene>().Screen().Height();
+  standAt(Enemy(0), {0, 0.7f * height});
+  standAt(Enemy(1), {-300, 0.35f * height});
+  Hero().SetTarget(&Enemy(2));
+
+  Tap(ToPicture({-100, 0.7f * height}));
+  EXPECT_EQ(Hero().Target(), &Enemy(0));
+  Tap(ToPicture({-300, 0.35f * height}));
+  EXPECT_EQ(Hero().Target(), &Enemy(0)) << "the camera does not show the enemy beyond the edge";
+}
+
 TEST_F(PlayerControl, ALungingEnemyIsTappedWhereItIsSeen) {
   EnterCalmFight();
   Hero().SetTarget(&Enemy(0));

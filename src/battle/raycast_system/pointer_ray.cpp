@@ -7,7 +7,9 @@ namespace Game::Systems::RaycastSystem {
 
 SceneObject* ObjectUnderPointer(Scene& scene) {
   constexpr float RayLength = 100;
-  return Raycast(scene, scene.MainCamera()->ScreenPointToRay(scene.Input().PointerPosition()), RayLength);
+  // A click in a bar beside the picture aims at the picture's edge, and never at what the camera leaves unseen.
+  const Vector2 point = scene.Screen().NearestShown(scene.Input().PointerPosition());
+  return Raycast(scene, scene.MainCamera()->ScreenPointToRay(point), RayLength);
 }
 
 }

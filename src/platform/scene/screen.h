@@ -25,6 +25,10 @@ class Screen {
   Rect Viewport() const { return _viewport; }
   float PixelsPerUnit() const { return Width() / CanvasWidth; }
   Vector2 CanvasSize() const { return Size() / PixelsPerUnit(); }
+  /// Whether a screen point lies on the picture rather than in a bar beside, above or below it.
+  bool Shows(Vector2 point) const { return Rect{0, 0, Width(), Height()}.Contains(point); }
+  /// The point itself if the picture shows it, or else the nearest point of the picture's outermost pixels.
+  Vector2 NearestShown(Vector2 point) const;
 
   /// The part that no notch or rounded corner covers.
   Rect SafeArea() const { return _safeArea.value_or(Rect{0, 0, Width(), Height()}); }

@@ -14,6 +14,8 @@ constexpr float WheelStep = 140;
 /// How much of a flick's speed comes from the latest frame.
 constexpr float SpeedSmoothing = 0.4f;
 constexpr int ProbesPerSide = 12;
+/// In pixels: how far short of the picture's edges a rectangle may end and still count as covering it.
+constexpr float EdgeSlack = 0.5f;
 
 bool StopsPointer(const PlacedRect& placed) {
   const RectTransform::Attachments& attached = placed.Transform->Attached;
@@ -31,6 +33,11 @@ std::optional<Rect> VisibleRectIn(const std::vector<CanvasLayer>& layers, const 
     }
   }
   return std::nullopt;
+}
+
+bool CoversAll(const Rect& rect, const Screen& screen) {
+  return rect.X <= EdgeSlack && rect.Y <= EdgeSlack && rect.Max().x >= screen.Width() - EdgeSlack &&
+         rect.Max().y >= screen.Height() - EdgeSlack;
 }
 
 /// The scroll views that an object is or lies in, innermost first.
@@ -67,7 +74,17 @@ void PointerRouter::Route() {
   if (input.Wheel() != 0) Wheel(point, input.Wheel());
 }
 
-SceneObject* PointerRouter::ObjectAt(Vector2 point) const { return FrontmostAt(CanvasLayers(_scene), point); }
+SceneObject* PointerRouter::ObjectAt(Vector2 point) const {
+  const Screen& screen = _scene.Screen();
+  const std::vector<CanvasLayer> layers = CanvasLayers(_scene);
+  if (screen.Shows(point)) return FrontmostAt(layers, point);
+
+  // A click in a bar beside the picture goes where a tap on its nearest edge would, but only to what covers the whole
+  // picture, such as a pop-up's dimmed surround: a player clicks there to dismiss, and never means a button nearby.
+  SceneObject* object = FrontmostAt(layers, screen.NearestShown(point));
+  const std::optional<Rect> shown = object ? VisibleRectIn(layers, *object) : std::nullopt;
+  return shown && CoversAll(*shown, screen) ? object : nullptr;
+}
 
 PointerTarget* PointerRouter::TargetAt(Vector2 point) const {
   const SceneObject* object = ObjectAt(point);
@@ -147,7 +164,9 @@ void PointerRouter::Release(Vector2 point) {
   _dragged = nullptr;
   _touched = nullptr;
   PointerTarget* pressed = Unpress();
-  if (pressed && pressed->Interactable() && TargetAt(point) == pressed) pressed->Click(point);
+  if (pressed && pressed->Interactable() && TargetAt(point) == pressed) {
+    pressed->Click(_scene.Screen().NearestShown(point));
+  }
 }
 
 void PointerRouter::Wheel(Vector2 point, float notches) {

@@ -20,7 +20,8 @@ class PointerRouter {
   /// Once a frame, before the updates.
   void Route();
 
-  /// The frontmost object that stops the pointer at a screen point, or null.
+  /// The frontmost object that stops the pointer at a screen point, or null. Beside the picture that is only an object
+  /// that covers all of it, found at the picture's nearest point.
   SceneObject* ObjectAt(Vector2 point) const;
   /// What a press at a screen point goes to, interactable or not, or null.
   PointerTarget* TargetAt(Vector2 point) const;

@@ -34,6 +34,24 @@ TEST_F(Pointing, AButtonThatSinksStillTakesAClickOnItsVeryEdge) {
   EXPECT_EQ(TakeClicks(), "Button");
 }
 
+TEST_F(Pointing, BesideTheScreenOnlyWhatCoversItAllIsReachedAtTheNearestEdge) {
+  Probe(Window, "Back");
+  // Against the left side, from 860 to 1060 high, in front of a button that fills the screen.
+  Probe(Window, "Edge").Size(200).Left();
+  const struct {
+    Vector2 Press, Release;
+    const char* Clicks;
+  } cases[] = {
+      {{-50, 500}, {-50, 500}, "Back"}, {{1500, 1919}, {1500, 1919}, "Back"}, {{540, 2100}, {540, 2100}, "Back"},
+      {{-50, 500}, {540, 500}, "Back"}, {{-50, 960}, {-50, 960}, ""},         {{100, 960}, {-50, 960}, ""},
+  };
+  for (const auto& [press, release, clicks] : cases) {
+    Point(press, true);
+    Point(release, false);
+    EXPECT_EQ(TakeClicks(), clicks) << press.x << " " << press.y;
+  }
+}
+
 TEST_F(Pointing, CanvasesAreHitByDistanceThenOrderThenTree) {
   Canvas& canvas = *Window.Get<Canvas>();
   canvas.SetCameraSpace(true);
