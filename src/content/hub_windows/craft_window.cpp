@@ -4,6 +4,7 @@
 #include "content/hub_windows/currency_bar.h"
 #include "content/hub_windows/drawer.h"
 #include "content/hub_windows/hub_window.h"
+#include "content/icons/item_icons.h"
 #include "content/icons/reward_icons.h"
 #include "hub/equipment/craft/craft.h"
 #include "hub/equipment/craft/fragment_kinds.h"
@@ -19,18 +20,23 @@ namespace {
 // The forge is laid out around the middle of its result cell.
 constexpr float ForgeRingRadius = 236;
 constexpr float ForgeResultSide = 208;
+constexpr float ForgeHollowRim = 12, ForgeHollowRadius = 18;
 constexpr float ForgeCaptionY = -356;
 constexpr Color ForgeFire = Rgb(0xff8a2b);
 
 std::vector<BuildFragmentView*> ForgeSlots(SceneObject& forge) {
-  const Sprite socket = Kit::SocketSprite();
+  // The ground that an emptied slot gets back, so that a slot looks the same before and after.
+  const Sprite ground = RewardIcons().ResourceData(Common::Reward::ERewardType::FragmentCommon)->Bg;
   std::vector<BuildFragmentView*> slots;
   for (int i = 0; i < Meta::Craft::FragmentsPerItem; ++i) {
     const Vector3 place = Euler({0, 0, -360.f * i / Meta::Craft::FragmentsPerItem}) * Vector3(0, ForgeRingRadius, 0);
     const auto button = Kit::Area(forge, std::to_string(i)).Size(140).Center(place.x, place.y).Tappable();
-    const auto tile = Kit::Picture(button, "Background", socket);
-    Kit::Picture(tile, "Outline", Kit::Icon("crystal-growth"_shape, Kit::DarkIcon)).Fill(18);
+    const auto tile = Kit::Picture(button, "Background", ground);
+    // An empty slot is a hollow in that ground, with the shape of what belongs in it.
+    const auto hollow = Kit::Picture(tile, "Hollow", Kit::WellSprite(ForgeHollowRadius)).Fill(ForgeHollowRim);
+    Kit::Picture(hollow, "Outline", Kit::Icon("crystal-growth"_shape, Kit::DarkIcon)).Fill(18 - ForgeHollowRim);
     Image& icon = Kit::Picture(tile, "FragmentIcon").Fill(18);
+    Kit::Animate(tile, [&hollow = hollow.Object(), &icon](float) { hollow.SetActive(!icon.Object().ActiveSelf()); });
     slots.push_back(&*Kit::Attach<BuildFragmentView>(
         button, Meta::Craft::BuildFragmentParts{button, tile, icon, Kit::Punchable(tile, 0.2f)}));
   }
@@ -60,7 +66,7 @@ std::vector<CraftFragmentView*> FragmentStocks(SceneObject& forge) {
 Common::Item::ItemView& ForgeResult(SceneObject& forge) {
   Common::Item::ItemView& cell = forge.Instantiate(ItemCell);
   Kit::Root(cell.Object(), "ItemView").Size(ForgeResultSide).Center();
-  cell.SetupBackground(Kit::FrameSprite(Kit::Slate));
+  cell.SetupBackground(RarityCells().RarityCell(Common::Item::EItemRarity::Common));
   cell.SetupIcon(Kit::Icon("anvil-impact"_shape, Kit::GoldIcon));
   return cell;
 }

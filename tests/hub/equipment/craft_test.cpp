@@ -1,7 +1,10 @@
 #include <map>
 
+#include "hub/equipment/craft/craft_canvas_view.h"
 #include "hub/equipment/craft/craft_recipe.h"
 #include "hub/equipment/equipment_fixture.h"
+#include "progression/item/item_settings.h"
+#include "progression/reward/reward_settings.h"
 
 namespace EquipmentTests {
 namespace {
@@ -49,6 +52,25 @@ TEST_F(CraftScreen, CraftsFromFiveFragmentsAndFliesTheItemIntoTheGrid) {
   EXPECT_EQ(Spare()[0]->ItemData->Rarity, EItemRarity::Rare);
   EXPECT_EQ(GridItems("Craft"), Spare());
   EXPECT_TRUE(IsShown("Craft/Description"));
+}
+
+TEST_F(CraftScreen, EmptiedSlotsAndTheEmptiedResultCellLookPlain) {
+  Common::Item::ItemView& result = *Find("Craft/ItemView").Get<Common::Item::ItemView>();
+  const Sprite sceneIcon = result.IconSprite();
+  Place(2);
+  Tap("Craft/Slots/1");
+  EXPECT_EQ(Find("Craft/Slots/1").Get<Meta::Craft::BuildFragmentView>()->Background.Sprite(),
+            Get<Common::Reward::RewardSettings>().ResourceData(Common::Reward::ERewardType::FragmentCommon)->Bg);
+
+  Place(4);
+  Tap("Craft/ItemView");
+  ASSERT_NE(result.IconSprite(), sceneIcon);
+  Place(1);
+  Wait(2);
+  ASSERT_EQ(Spare().size(), 1u);
+  EXPECT_EQ(result.BackgroundSprite(), Get<Common::Item::ItemRarityCell>().RarityCell(EItemRarity::Common));
+  EXPECT_EQ(result.IconSprite(), sceneIcon);
+  EXPECT_EQ(result.Parts().Count.Value(), "");
 }
 
 TEST_F(CraftScreen, RefusesAPlayerWhoCannotPayAndGivesTheFragmentsBack) {

@@ -13,7 +13,8 @@ CraftController::CraftController(CraftCanvasView& view, IFragmentStorage& slots,
                                  Common::Item::IItemGeneratorController& generator,
                                  Common::Inventory::IInventoryStorage& inventory,
                                  Common::Currency::ICurrencyStorage& currencies,
-                                 const Inventory::ItemCellWriter& writer, Common::Info::IItemInfoHandler& cards,
+                                 const Inventory::ItemCellWriter& writer,
+                                 const Common::Item::ItemRarityCell& rarityCells, Common::Info::IItemInfoHandler& cards,
                                  UI::IUIMetaManager& windows, Common::Sound::ISoundController& sound)
     : _view(view),
       _slots(slots),
@@ -24,9 +25,9 @@ CraftController::CraftController(CraftCanvasView& view, IFragmentStorage& slots,
       _inventory(inventory),
       _currencies(currencies),
       _writer(writer),
+      _rarityCells(rarityCells),
       _cards(cards),
       _sound(sound),
-      _defaultBackground(view.ItemView.BackgroundSprite()),
       _defaultItemSprite(view.ItemView.IconSprite()) {
   _subscriptions += view.ItemView.OnButtonClick.Subscribe([this] { GiveItem(); });
   _subscriptions += view.PathView.PathView.OnPathEnd.Subscribe([this] { StoreItem(); });
@@ -109,7 +110,7 @@ void CraftController::ShowState() {
     cell.SetupButtonInteractable(true);
     return;
   }
-  cell.SetupBackground(_defaultBackground);
+  cell.SetupBackground(_rarityCells.RarityCell(Common::Item::EItemRarity::Common));
   cell.SetupIcon(_defaultItemSprite);
   cell.SetupText("");
   cell.SetupButtonInteractable(isPriced && !_item && _currencies.HaveCurrencyForCost(ECurrencyType::Soft, Price()));

@@ -13,6 +13,7 @@
 #include "progression/info/info.h"
 #include "progression/inventory/inventory.h"
 #include "progression/item/item.h"
+#include "progression/item/item_settings.h"
 
 namespace Meta::Craft::inline Controllers {
 
@@ -26,8 +27,9 @@ class CraftController final : public ICraftController,
   CraftController(CraftCanvasView& view, IFragmentStorage& slots, IFragmentFullHandler& counter, CraftRecipe& recipe,
                   CraftBenchStorage& bench, Common::Item::IItemGeneratorController& generator,
                   Common::Inventory::IInventoryStorage& inventory, Common::Currency::ICurrencyStorage& currencies,
-                  const Inventory::ItemCellWriter& writer, Common::Info::IItemInfoHandler& cards,
-                  UI::IUIMetaManager& windows, Common::Sound::ISoundController& sound);
+                  const Inventory::ItemCellWriter& writer, const Common::Item::ItemRarityCell& rarityCells,
+                  Common::Info::IItemInfoHandler& cards, UI::IUIMetaManager& windows,
+                  Common::Sound::ISoundController& sound);
 
   void Initialize() override { ShowState(); }
   void OnApplicationPause(bool value) override;
@@ -53,9 +55,9 @@ class CraftController final : public ICraftController,
   Common::Inventory::IInventoryStorage& _inventory;
   Common::Currency::ICurrencyStorage& _currencies;
   const Inventory::ItemCellWriter& _writer;
+  const Common::Item::ItemRarityCell& _rarityCells;
   Common::Info::IItemInfoHandler& _cards;
   Common::Sound::ISoundController& _sound;
-  Sprite _defaultBackground;
   Sprite _defaultItemSprite;
   /// Crafted and paid for, but not in the inventory yet.
   Common::Item::ItemPtr _item;

@@ -18,9 +18,9 @@ FragmentController::FragmentController(BuildFragmentView& view, ICurrencyStorage
       _counter(counter),
       _looks(looks),
       _sound(sound),
-      _emptyBackground(view.Background.Sprite()),
       _tapped(view.Button.OnClick.Subscribe([this] { GiveBack(true); })) {
-  ShowFragment();
+  // The scene's own background stays until a fragment is first taken out.
+  _view.FragmentIcon.Object().SetActive(false);
 }
 
 void FragmentController::SetupFragment(ECurrencyType currencyType) {
@@ -48,9 +48,11 @@ void FragmentController::GiveBack(bool onClick) {
 }
 
 void FragmentController::ShowFragment() {
-  const Common::Item::ResourceData* look = _fragment ? _looks.ResourceData(GetRewardByCurrency(*_fragment)) : nullptr;
-  _view.Background.SetSprite(look ? look->Bg : _emptyBackground);
-  _view.FragmentIcon.SetSprite(look ? look->Icon : nullptr);
+  // An empty slot lies on the ground of the plainest fragment.
+  const Common::Item::ResourceData* look =
+      _looks.ResourceData(_fragment ? GetRewardByCurrency(*_fragment) : Common::Reward::ERewardType::FragmentCommon);
+  _view.Background.SetSprite(look ? look->Bg : nullptr);
+  _view.FragmentIcon.SetSprite(_fragment && look ? look->Icon : nullptr);
   _view.FragmentIcon.Object().SetActive(HasFragment());
 }
 

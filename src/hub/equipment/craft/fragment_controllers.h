@@ -32,7 +32,6 @@ class FragmentController final : public IFragmentController {
   IFragmentFullHandler& _counter;
   const Common::Reward::RewardSettings& _looks;
   Common::Sound::ISoundController& _sound;
-  Sprite _emptyBackground;
   std::optional<Common::Currency::ECurrencyType> _fragment;
   Subscription _tapped;
 };
