@@ -32,7 +32,7 @@ struct EnergyData {
   RECORD_FIELDS(EnergyTimer, EnergyRecovery, HardCost, HardAmount, AdAmount, IsEnabled);
 };
 
-/// One purchase of tickets: a record built through its constructor, so its text may write the names in any case.
+/// One purchase of tickets.
 struct TicketData {
   int HardCost = 0;
   int TicketAmount = 0;

@@ -36,7 +36,7 @@ struct RespawnData {
   int RespawnPrice = 0;
   int RespawnParamsValue = 0;
 
-  RECORD_FIELDS(AvailableTimer, RespawnPrice, RespawnParamsValue);
+  CONSTRUCTOR_FIELDS(AvailableTimer, RespawnPrice, RespawnParamsValue);
 };
 
 struct UpdateData {

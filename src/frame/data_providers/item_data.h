@@ -21,7 +21,7 @@ struct ItemGenerateValuesRangeData {
   int MinValue = 0;
   int MaxValue = 0;
 
-  RECORD_FIELDS(MinValue, MaxValue);
+  CONSTRUCTOR_FIELDS(MinValue, MaxValue);
 };
 
 /// What a killed enemy leaves behind: the weight of each kind and the range of its amount.

@@ -20,7 +20,7 @@ struct AdditionalRewardData {
   int Level = 0;
   std::vector<Reward::RewardData> Rewards;
 
-  RECORD_FIELDS(ItemDropRate, Level, Rewards);
+  CONSTRUCTOR_FIELDS(ItemDropRate, Level, Rewards);
 };
 
 /// What the battles of one game type pay.
@@ -37,7 +37,7 @@ struct LevelRewardData {
   Reward::ERewardType RewardType{};
   int Count = 0;
 
-  RECORD_FIELDS(RewardType, Count);
+  CONSTRUCTOR_FIELDS(RewardType, Count);
 };
 
 /// The translation key of a box's name.
@@ -49,7 +49,7 @@ struct LootBoxData {
   /// Fills `LootBoxLocalization`.
   std::string LocalizationId;
 
-  RECORD_FIELDS(LootBoxType, LocalizationId);
+  CONSTRUCTOR_FIELDS(LootBoxType, LocalizationId);
 };
 
 }

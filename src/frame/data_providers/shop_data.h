@@ -18,7 +18,7 @@ struct LootBoxShopData {
   int LootBoxId = 0;
   int Cost = 0;
 
-  RECORD_FIELDS(LootBoxId, Cost);
+  CONSTRUCTOR_FIELDS(LootBoxId, Cost);
 };
 
 /// The translation key of a pack's name.
@@ -31,7 +31,7 @@ struct SoftShopData {
   int Amount = 0;
   int Cost = 0;
 
-  RECORD_FIELDS(LocalizationKey, Amount, Cost);
+  CONSTRUCTOR_FIELDS(LocalizationKey, Amount, Cost);
 };
 
 /// A pack of hard currency.
@@ -40,7 +40,7 @@ struct HardShopData {
   std::string LocalizationKey;
   int Amount = 0;
 
-  RECORD_FIELDS(LocalizationKey, Amount);
+  CONSTRUCTOR_FIELDS(LocalizationKey, Amount);
 };
 
 /// When an offer may be chosen.
@@ -52,7 +52,7 @@ struct ShowConditionData {
   /// How long it rests after it has ended or been bought.
   TimeSpan RechargeTime;
 
-  RECORD_FIELDS(Stage, ShowPriority, RechargeTime);
+  CONSTRUCTOR_FIELDS(Stage, ShowPriority, RechargeTime);
 };
 
 /// A timed offer.
@@ -68,7 +68,7 @@ struct OfferShopData {
   TimeSpan ShowTime;
   ShowConditionData ShowCondition;
 
-  RECORD_FIELDS(OfferId, OldPrice, NewPrice, Discount, Rewards, LocalizationKey, ShowTime, ShowCondition);
+  CONSTRUCTOR_FIELDS(OfferId, OldPrice, NewPrice, Discount, Rewards, LocalizationKey, ShowTime, ShowCondition);
 };
 
 }

@@ -51,7 +51,7 @@ struct SkillRangeData {
   int Min = 0;
   int Max = 0;
 
-  RECORD_FIELDS(Min, Max);
+  CONSTRUCTOR_FIELDS(Min, Max);
 };
 
 /// The skills that a hero class offers. The first of each slot is its default.

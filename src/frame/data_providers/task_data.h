@@ -18,7 +18,7 @@ struct TaskData {
   int IsAvailable = 0;
   int CompleteTarget = 0;
 
-  RECORD_FIELDS(TaskType, IsAvailable, CompleteTarget);
+  CONSTRUCTOR_FIELDS(TaskType, IsAvailable, CompleteTarget);
 };
 
 struct TaskRewardData {
@@ -28,7 +28,7 @@ struct TaskRewardData {
   /// One of these is drawn for each period.
   std::vector<OrderedMap<Reward::ERewardType, int>> TasksRewards;
 
-  RECORD_FIELDS(ResetTasks, TasksCount, TasksRewards);
+  CONSTRUCTOR_FIELDS(ResetTasks, TasksCount, TasksRewards);
 };
 
 }

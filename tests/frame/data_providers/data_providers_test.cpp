@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "frame/config/config_installers.h"
 #include "frame/currency/currency_storage.h"
 #include "frame/data_providers/character_data.h"
@@ -102,10 +104,16 @@ TEST_F(Providers, ASlotsFirstSkillIsItsDefaultAndEverySkillKnowsItsHero) {
 
 TEST_F(Providers, OnlyARecordBuiltThroughItsConstructorTakesItsNamesInAnyCase) {
   Start({{TicketDataConfig, R"({"hardcost": 7, "TICKETAMOUNT": 2})"},
+         {RespawnDataConfig, R"({"availableTimer": 5, "respawnprice": 20, "RespawnParamsValue": 60})"},
+         {ShopSoftConfig, R"([{"localizationKey": "pile", "amount": 9, "cost": 1}])"},
          {EnergyConfig, R"({"hardcost": 7, "HardAmount": 3})"}});
   const auto& currencies = Get<ICurrencyDataProvider>();
-  EXPECT_EQ(currencies.TicketData().HardCost, 7);
-  EXPECT_EQ(currencies.TicketData().TicketAmount, 2);
+  EXPECT_EQ(ToJson(currencies.TicketData()), R"({"HardCost":7,"TicketAmount":2})");
+  const auto& respawn = Get<IRespawnDataProvider>();
+  EXPECT_EQ((std::array{respawn.AvailableTimer(), respawn.HardPrice(), respawn.ParamsRecovery()}),
+            (std::array{5, 20, 60}));
+  EXPECT_EQ(ToJson(Get<IShopCurrencyDataProvider>().SoftShopDatas()),
+            R"([{"LocalizationKey":"pile","Amount":9,"Cost":1}])");
   EXPECT_EQ(currencies.EnergyData().HardCost, 0);
   EXPECT_EQ(currencies.EnergyData().HardAmount, 3);
 }
