@@ -80,10 +80,13 @@ TEST_F(BattleWindows, TheResultWaitsBehindAnOpenHeroWindow) {
   Begin(ESceneType::HeroVsHero);
   ClearWaves();
   Tap("HeroInfoButton/Button");
+  Tap("HeroInfo/Loadout/0");
   UntilPhase(EWorldState::EndGame);
   Wait(1);
+  EXPECT_EQ(Speed(), 0);
   EXPECT_THROW(Tap("Result/ClaimRewardButton"), Playtest::Failure);
   Tap("HeroInfo/CloseButton");
+  EXPECT_EQ(Speed(), 1);
   EXPECT_EQ(Claim().ValueOr(ERewardType::Soft), 200);
 }
 
@@ -133,6 +136,7 @@ TEST_F(BattleWindows, TheConsoleEndsEveryGameTypeEitherWayWithTimeLeftStopped) {
 
 TEST_F(BattleWindows, TheConsoleWinsAnAdventureWhereItStandsEvenWhileItsHeroLiesFallen) {
   Driver::Run("debug on");
+  SetAds(EShowResult::Finished);
   Begin(ESceneType::Adventure);
   ClearWaves();
   UntilPhase(EWorldState::SelectPortal);
@@ -152,6 +156,7 @@ TEST_F(BattleWindows, TheConsoleWinsAnAdventureWhereItStandsEvenWhileItsHeroLies
   EXPECT_EQ(Get<Game::Result::IAwardsCollectorController>().EnemiesKilled(), kills);
   UntilShown("Result");
   EXPECT_EQ(TextOf("Result/Title"), "ADVENTURE CLEAR");
+  EXPECT_FALSE(IsShown("Result/DoubleRewardButton"));
   EXPECT_EQ(Claim(), (RewardTable{{ERewardType::Soft, 300}, {ERewardType::Exp, 4}, {ERewardType::Hard, 6}}));
 }
 

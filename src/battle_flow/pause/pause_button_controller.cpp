@@ -28,13 +28,14 @@ void PauseButtonController::Withdraw() {
   _clicked.End();
   _windows.HideWindow(EUIGameWindow::PauseButton);
   // The last waits of a battle run in real time, so it may end while it is paused; time comes back with the windows
-  // that stopped it. A battle ended from the developer console stays frozen, as the console left it.
+  // that stopped it. The hero window, which a skill card may lie over, keeps it stopped until it is closed itself, and
+  // a battle ended from the developer console stays frozen, as the console left it.
   bool wasPaused = false;
   for (const EUIGameWindow window : {EUIGameWindow::Pause, EUIGameWindow::Settings, EUIGameWindow::SkillInfo}) {
     wasPaused = _windows.IsWindowShown(window) || wasPaused;
     _windows.HideWindow(window);
   }
-  if (wasPaused) _timeScale.Resume();
+  if (wasPaused && !_windows.IsWindowShown(EUIGameWindow::HeroInfo)) _timeScale.Resume();
 }
 
 }
