@@ -19,7 +19,7 @@ struct ItemData {
   EItemRarity Rarity = EItemRarity::Common;
   int ItemLv = 1;
 
-  RECORD_FIELDS(ID, Rarity, ItemLv);
+  CONSTRUCTOR_FIELDS(ID, Rarity, ItemLv);
 };
 
 /// Seed records and items are told apart by identity: two with equal fields are two items.

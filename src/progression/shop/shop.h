@@ -21,7 +21,7 @@ struct OfferData {
   std::string Id;
   ZonedTime OfferEnd;
 
-  RECORD_FIELDS(Id, OfferEnd);
+  CONSTRUCTOR_FIELDS(Id, OfferEnd);
 };
 
 /// For each offer that has ended or was bought, the moment from which it may return.

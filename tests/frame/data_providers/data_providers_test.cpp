@@ -106,6 +106,7 @@ TEST_F(Providers, OnlyARecordBuiltThroughItsConstructorTakesItsNamesInAnyCase) {
   Start({{TicketDataConfig, R"({"hardcost": 7, "TICKETAMOUNT": 2})"},
          {RespawnDataConfig, R"({"availableTimer": 5, "respawnprice": 20, "RespawnParamsValue": 60})"},
          {ShopSoftConfig, R"([{"localizationKey": "pile", "amount": 9, "cost": 1}])"},
+         {ShopOffersConfig, R"([{"offerId": "starter", "rewards": [{"rewardtype": "Soft", "count": 5}]}])"},
          {EnergyConfig, R"({"hardcost": 7, "HardAmount": 3})"}});
   const auto& currencies = Get<ICurrencyDataProvider>();
   EXPECT_EQ(ToJson(currencies.TicketData()), R"({"HardCost":7,"TicketAmount":2})");
@@ -114,6 +115,10 @@ TEST_F(Providers, OnlyARecordBuiltThroughItsConstructorTakesItsNamesInAnyCase) {
             (std::array{5, 20, 60}));
   EXPECT_EQ(ToJson(Get<IShopCurrencyDataProvider>().SoftShopDatas()),
             R"([{"LocalizationKey":"pile","Amount":9,"Cost":1}])");
+  // The reward entries inside keep to the letter.
+  const OfferShopData* offer = Get<IOffersShopDataProvider>().GetOffer("starter");
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(ToJson(offer->Rewards), R"([{"RewardType":"LootBox","Count":0}])");
   EXPECT_EQ(currencies.EnergyData().HardCost, 0);
   EXPECT_EQ(currencies.EnergyData().HardAmount, 3);
 }
