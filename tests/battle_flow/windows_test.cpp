@@ -117,6 +117,7 @@ TEST_F(BattleWindows, TheHeroWindowStopsTimeShowsItemsAndLetsTheHeroBeTurned) {
 
 TEST_F(BattleWindows, TheConsoleEndsEveryGameTypeEitherWayWithTimeLeftStopped) {
   Driver::Run("debug on");
+  SetAds(EShowResult::Finished);
   for (const ESceneType scene : {ESceneType::Classic, ESceneType::HeroVsHero, ESceneType::Adventure}) {
     for (const bool wins : {true, false}) {
       SCOPED_TRACE(EnumName(scene));
@@ -127,6 +128,8 @@ TEST_F(BattleWindows, TheConsoleEndsEveryGameTypeEitherWayWithTimeLeftStopped) {
       EXPECT_EQ(CountLogged(wins ? "Game_game_win" : "Game_game_lost"), 1);
       UntilShown("Result");
       EXPECT_EQ(Speed(), 0);
+      // An adventure offers double pay to a hero who leaves it alive, won or not.
+      EXPECT_EQ(IsShown("Result/DoubleRewardButton"), wins || scene == ESceneType::Adventure);
       Claim();
       UntilScene("MetaScene");
       EXPECT_EQ(Amount(ECurrencyType::Stage), PlainChapter + wins);

@@ -31,8 +31,7 @@ BattleRewardController::BattleRewardController(EGameType gameType, const ResultR
 
 void BattleRewardController::GiveRewards() {
   _isWon = _decided.value_or(IsGoalReached());
-  // An outcome settled in advance pays no double: an adventure's fallen hero, say, is no hero who walked out alive.
-  _services.Window.DoubleRewardButton.Object().SetActive(_isWon && IsGoalReached() && _services.Ads.IsReadyRewarded());
+  _services.Window.DoubleRewardButton.Object().SetActive(IsDoubleOffered() && _services.Ads.IsReadyRewarded());
   _services.Rewards.GiveReward(Common::Reward::MakeRewards(TallyRewards().Entries()), _services.Window.ItemsTransform);
   LayOutGrid();
   OnRewardsGave.Raise();

@@ -39,6 +39,8 @@ class BattleRewardController : public IResultRewardController {
   BattleRewardController(Common::GameMode::EGameType gameType, const ResultRewardServices& services);
 
   virtual bool IsGoalReached() const = 0;
+  /// Whether the double-pay offer may be made, given an advert to pay for it.
+  virtual bool IsDoubleOffered() const { return IsWon(); }
   /// What a victory adds before the collected loot.
   virtual std::vector<Common::Reward::RewardData> DrawBonus() { return {}; }
 
@@ -96,6 +98,8 @@ class AdventureResultRewardController final : public BattleRewardController {
 
  private:
   bool IsGoalReached() const override { return _characters.LivingPlayer() != nullptr; }
+  /// An adventure offers it to a hero who walks out alive, whatever the outcome.
+  bool IsDoubleOffered() const override { return IsGoalReached(); }
   std::vector<Common::Reward::RewardData> DrawBonus() override;
 
   const Characters::ICharacterStorage& _characters;
