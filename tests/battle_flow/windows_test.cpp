@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "battle/time_scale/time_scale.h"
 #include "battle_flow/flow_fixture.h"
 #include "battle_flow/hero_info/hero_info_character_view.h"
@@ -152,10 +150,8 @@ TEST_F(BattleWindows, TheConsoleWinsAnAdventureWhereItStandsEvenWhileItsHeroLies
   Tap("DebugButton/Button");
   Tap("Debug/WinButton");
 
-  const auto report =
-      std::ranges::find_if(Logged, [](const std::string& line) { return line.find("Game_game_win") != line.npos; });
-  ASSERT_NE(report, Logged.end());
-  EXPECT_NE(report->find("stage_step : 2"), report->npos) << *report;
+  const std::string report = LastEvent("Game_game_win");
+  EXPECT_NE(report.find("stage_step : 2\n"), report.npos) << report;
   EXPECT_EQ(Get<Game::Result::IAwardsCollectorController>().EnemiesKilled(), kills);
   UntilShown("Result");
   EXPECT_EQ(TextOf("Result/Title"), "ADVENTURE CLEAR");

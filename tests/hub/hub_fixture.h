@@ -72,15 +72,6 @@ struct HubFixture : testing::Test, TestBattle {
   void Give(const Common::Reward::RewardTable& rewards) {
     Get<Meta::Reward::IMetaRewardController>().GiveReward(Common::Reward::MakeRewards(rewards), std::nullopt);
   }
-
-  /// The parameters of the last analytics event of that name, as "key : value" lines.
-  std::string LastEvent(const std::string& name) const {
-    const std::string heading = "<b>Event: " + name + "</b>\n";
-    for (auto entry = Logged.rbegin(); entry != Logged.rend(); ++entry) {
-      if (entry->starts_with(heading)) return entry->substr(heading.size());
-    }
-    return "";
-  }
 };
 
 }

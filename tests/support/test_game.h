@@ -23,6 +23,14 @@ class TestGame : public Playtest::Driver {
   void SetAmount(Common::Currency::ECurrencyType currency, int amount) { Currencies().SetCurrency(currency, amount); }
 
   float Speed() { return Get<Time>().TimeScale(); }
+  /// The parameters of the last analytics event of that name, as "key : value" lines.
+  std::string LastEvent(const std::string& name) const {
+    const std::string heading = "<b>Event: " + name + "</b>\n";
+    for (auto entry = Logged.rbegin(); entry != Logged.rend(); ++entry) {
+      if (entry->starts_with(heading)) return entry->substr(heading.size());
+    }
+    return "";
+  }
   /// Runs until something comes true, and returns the game time that took.
   float SecondsUntil(const std::function<bool()>& isTrue) { return Measure(&Time::Now, isTrue); }
   float RealSecondsUntil(const std::function<bool()>& isTrue) { return Measure(&Time::UnscaledNow, isTrue); }
