@@ -87,14 +87,35 @@ class Showpiece final : public Component {
       return ray.Origin + ray.Direction * (distance - camera->Near);
     };
     const Rect spot = SpotOnScreen();
+    std::vector<Rect> flanks;
+    if (_spot) {
+      for (RectTransform* flank : _spot->Flanks) {
+        if (flank->Object().ActiveInHierarchy()) std::ranges::copy(FlankOnScreen(*flank), std::back_inserter(flanks));
+      }
+    }
+    // The search for a clear place depends on nothing else, so it is made again only when a rectangle has moved.
+    if (!_framing || _framing->Spot != spot || _framing->Flanks != flanks) _framing = Frame(spot, std::move(flanks));
+    const Vector2 feet = _framing->Feet;
+    const float pixelsPerUnit = _framing->PixelsPerUnit;
+    _stand.SetPosition(inWorld(feet));
+    _stand.SetLocalScale(Vector3(glm::distance(inWorld(feet), inWorld(feet + Vector2(0, pixelsPerUnit)))));
+    _stand.SetRotation(camera->Object().Rotation() * Euler({ShowTilt, 0, 0}) * Object().Rotation() *
+                       Euler({0, ShowYaw, 0}));
+  }
+
+  /// Where on the screen the hero's feet go in that spot, and how large he is, in pixels a unit of the model.
+  struct Framing {
+    Rect Spot;
+    std::vector<Rect> Flanks;
+    Vector2 Feet;
+    float PixelsPerUnit = 0;
+  };
+
+  Framing Frame(Rect spot, std::vector<Rect> flanks) const {
     const float fitted = std::min(spot.Width / ShowpieceSize.x, spot.Height / ShowpieceSize.y);
     const auto feetAt = [&](float pixelsPerUnit) {
       return spot.Center() + Vector2(0, FeetHeight - ShowpieceSize.y / 2) * pixelsPerUnit;
     };
-    std::vector<Rect> flanks;
-    for (RectTransform* flank : _spot ? _spot->Flanks : std::vector<RectTransform*>()) {
-      if (flank->Object().ActiveInHierarchy()) std::ranges::copy(FlankOnScreen(*flank), std::back_inserter(flanks));
-    }
     // A hero who would lie over a button first steps down into what room the spot has below his pedestal, which a
     // tall screen has plenty of, and shrinks only where that is not enough.
     const auto clearAt = [&](float pixelsPerUnit) -> std::optional<Vector2> {
@@ -112,10 +133,7 @@ class Showpiece final : public Component {
       clear = clearAt(pixelsPerUnit);
     }
     const Vector2 feet = clear.value_or(feetAt(pixelsPerUnit));
-    _stand.SetPosition(inWorld(feet));
-    _stand.SetLocalScale(Vector3(glm::distance(inWorld(feet), inWorld(feet + Vector2(0, pixelsPerUnit)))));
-    _stand.SetRotation(camera->Object().Rotation() * Euler({ShowTilt, 0, 0}) * Object().Rotation() *
-                       Euler({0, ShowYaw, 0}));
+    return {spot, std::move(flanks), feet, pixelsPerUnit};
   }
 
   /// Whether the hero at rest, with his feet on that screen point and so large, would lie over any of the rectangles.
@@ -150,6 +168,7 @@ class Showpiece final : public Component {
   SceneObject& _stand;
   std::function<const Silhouette&()> _silhouette;
   Handle<HeroSpot> _spot;
+  std::optional<Framing> _framing;
 };
 
 }
