@@ -3,24 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 
-#include "platform/core/game_files.h"
+#include "support/clip_samples.h"
 
 namespace {
 
 using namespace Common::Sound;
 
-/// The samples of a clip as the build has written it, from -1 to 1, with the channels interleaved.
-std::vector<float> SamplesOf(const AudioClip& clip) {
-  constexpr std::size_t HeaderBytes = 44;
-  const std::string bytes = GameFiles::BesideProgram().Read(clip.File);
-  std::vector<std::int16_t> stored((bytes.size() - HeaderBytes) / 2);
-  std::memcpy(stored.data(), bytes.data() + HeaderBytes, stored.size() * 2);
-  std::vector<float> samples(stored.begin(), stored.end());
-  for (float& sample : samples) sample /= 32768;
-  return samples;
-}
+std::vector<float> SamplesOf(const AudioClip& clip) { return ReadClip(clip).Samples; }
 
 /// Of the loudest tenth of a second.
 double Decibels(const std::vector<float>& samples) {

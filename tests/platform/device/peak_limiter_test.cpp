@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include "content/sounds/sounds.h"
-#include "platform/core/game_files.h"
+#include "support/clip_samples.h"
 
 namespace {
 
@@ -19,14 +18,9 @@ constexpr std::size_t CallbackFrames = 1024;
 
 /// Interleaved stereo, from -1 to 1; a mono clip sounds on both sides, as the mixer plays it.
 std::vector<float> StereoOf(const AudioClip& clip) {
-  constexpr std::size_t HeaderBytes = 44;
-  const std::string bytes = GameFiles::BesideProgram().Read(clip.File);
-  std::vector<std::int16_t> stored((bytes.size() - HeaderBytes) / 2);
-  std::memcpy(stored.data(), bytes.data() + HeaderBytes, stored.size() * 2);
-  constexpr std::size_t ChannelsByte = 22;
-  const bool isMono = bytes.at(ChannelsByte) == 1;
+  const ClipSamples read = ReadClip(clip);
   std::vector<float> samples;
-  for (const std::int16_t sample : stored) samples.insert(samples.end(), isMono ? 2 : 1, sample / 32768.0f);
+  for (const float sample : read.Samples) samples.insert(samples.end(), read.Channels == 1 ? 2 : 1, sample);
   return samples;
 }
 
@@ -89,7 +83,6 @@ TEST(PeakLimiter, TurnsDownTenHitsThatLandTogetherOverTheMusicWithoutClippingThe
   EXPECT_LE(LargestStep(limited), LargestStep(mix));
 
   // It has let go again by the time the burst has died away.
-  PeakLimiter fresh(2, Rate, Ceiling);
   std::vector<float> tail(limited.end() - Rate / 2, limited.end());
   std::vector<float> alone(quiet.end() - Rate / 2 - 2 * limiter.Delay(), quiet.end() - 2 * limiter.Delay());
   EXPECT_NEAR(PeakOf(tail), PeakOf(alone), 0.01f);
