@@ -1,9 +1,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "frame/data_storage/data_storage.h"
 #include "game/endurance.h"
+#include "platform/core/game_files.h"
 #include "playtest/player.h"
 
 namespace EnduranceTests {
@@ -122,9 +122,7 @@ TEST(DamagedSave, AmountsFarBelowZeroNeitherLockABattleNorOverflowItsResult) {
   game.Run("tap Result/ClaimRewardButton\nuntil scene MetaScene");
 }
 
-std::string BytesOfFile(const std::string& path) {
-  return (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
-}
+std::string BytesOfFile(const std::string& path) { return FileContents(path).value_or(""); }
 
 TEST(DamagedSave, ADamagedFileNeverStopsTheGameAndIsKeptAsideIfItCannotBeRead) {
   const StoredValues played = PlayedSave();

@@ -1,6 +1,7 @@
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <utility>
 
+#include "platform/core/game_files.h"
 #include "playtest/bench/bench.h"
 #include "playtest/campaign.h"
 #include "playtest/driver.h"
@@ -44,9 +45,9 @@ class Command {
 };
 
 std::string ReadFile(const std::string& path) {
-  const std::ifstream file(path);
-  if (!file) throw Failure("Cannot read " + path);
-  return (std::ostringstream() << file.rdbuf()).str();
+  std::optional<std::string> contents = FileContents(path);
+  if (!contents) throw Failure("Cannot read " + path);
+  return std::move(*contents);
 }
 
 void SetClock(Driver& driver, Command& command) {

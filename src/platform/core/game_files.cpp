@@ -31,12 +31,16 @@ void GameFiles::CheckComplete() const {
   }
 }
 
+std::optional<std::string> FileContents(const std::string& path) {
+  const std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return (std::ostringstream() << file.rdbuf()).str();
+}
+
 std::string GameFiles::Read(const std::string& name) const {
-  const std::ifstream file(PathOf(name), std::ios::binary);
-  if (!file) ThrowMissingData(PathOf(name));
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return std::move(contents).str();
+  std::optional<std::string> contents = FileContents(PathOf(name));
+  if (!contents) ThrowMissingData(PathOf(name));
+  return std::move(*contents);
 }
 
 std::vector<std::string> GameFiles::List(const std::string& subfolder) const {

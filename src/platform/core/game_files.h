@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 inline namespace Platform {
+
+/// The whole of a file, or nothing when it cannot be opened.
+std::optional<std::string> FileContents(const std::string& path);
 
 /// The data folder shipped with the game. Names are relative to it, such as "config/EnergyConfig.json".
 class GameFiles {

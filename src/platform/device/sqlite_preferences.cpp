@@ -9,11 +9,10 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
+#include "platform/core/game_files.h"
 #include "platform/core/log.h"
 
 inline namespace Platform {
@@ -88,9 +87,8 @@ Checksum Summed(Checksum sum, std::string_view bytes, bool isBigEndian) {
   return sum;
 }
 
-std::string BytesOfFile(const std::string& path) {
-  return (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
-}
+/// A log or index that is not there reads as empty, as it usually is not.
+std::string BytesOfFile(const std::string& path) { return FileContents(path).value_or(""); }
 
 /// How many frames of the log the last writer had committed, from the index that it left beside the log, if that index
 /// is whole and belongs to this log. The index is written after the frames that it counts.
