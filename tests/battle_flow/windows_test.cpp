@@ -3,6 +3,7 @@
 #include "battle_flow/hero_info/hero_info_character_view.h"
 #include "battle_flow/result/result.h"
 #include "progression/item/item.h"
+#include "progression/reward/skill_reward_view.h"
 
 namespace FlowTests {
 namespace {
@@ -72,6 +73,35 @@ TEST_F(BattleWindows, TheResultClosesThePauseForGood) {
   EXPECT_FALSE(IsShown("PauseButton"));
   Key(EKey::Escape);
   EXPECT_EQ(Speed(), 1);
+}
+
+TEST_F(BattleWindows, NoSkillCardBringsThePauseBackOnceTheBattleHasEnded) {
+  for (const bool fromHeroWindow : {false, true}) {
+    SCOPED_TRACE(fromHeroWindow ? "a card from a hero window that the end found open" : "a reward's card");
+    Begin(ESceneType::HeroVsHero);
+    Get<Game::Result::IAwardsCollectorController>().AddReward({ERewardType::CharacterSkill, 1});
+    ClearWaves();
+    if (fromHeroWindow) {
+      Tap("HeroInfoButton/Button");
+      UntilPhase(EWorldState::EndGame);
+      Tap("HeroInfo/Loadout/0");
+      Tap("SkillInfo/EmptySpace");
+      Tap("HeroInfo/CloseButton");
+      UntilShown("Result");
+    } else {
+      UntilShown("Result");
+      Wait(2);
+      ASSERT_TRUE(TryTap(Get<Scene>().FindActive<Common::Reward::SkillRewardView>().at(0)->Object()));
+      EXPECT_TRUE(IsShown("SkillInfo"));
+      Tap("SkillInfo/EmptySpace");
+    }
+    EXPECT_FALSE(IsShown("PauseButton"));
+    Key(EKey::Escape);
+    EXPECT_FALSE(IsShown("Pause"));
+    EXPECT_EQ(Speed(), 1);
+    Claim();
+    UntilScene("MetaScene");
+  }
 }
 
 TEST_F(BattleWindows, TheResultWaitsBehindAnOpenHeroWindow) {

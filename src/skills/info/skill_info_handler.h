@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "battle/time_scale/time_scale.h"
+#include "battle/world_state/world_state.h"
 #include "frame/localization/localization.h"
 #include "frame/sound/sound.h"
 #include "progression/info/info.h"
@@ -14,13 +15,13 @@
 namespace Game::Skills::inline Controllers {
 
 /// Opens the skill card for a status icon, which stops time, for a reward cell and for the hero window. It always shows
-/// the player's own progress, whoever cast the skill.
+/// the player's own progress, whoever cast the skill. Closing it brings the pause button back while the battle runs.
 class SkillInfoHandler final : public ISkillInfoHandler {
  public:
   SkillInfoHandler(SkillInfoCanvasView& view, UI::IUIGameManager& windows, TimeScale::ITimeScaleController& timeScale,
                    Common::Inventory::IHeroInfoController& heroInfo, Common::Localization::ILocalizationSkills& texts,
                    Common::Sound::ISoundController& sound, Common::Info::ISkillInfoHandler& requests,
-                   StatusEffects::IStatusEffectsFactory& icons);
+                   StatusEffects::IStatusEffectsFactory& icons, WorldState::IWorldStateProxyController& world);
 
   void SetupSkillInfo(ESkillType skillType, ESkillInfoType skillInfoType) override;
 
@@ -35,6 +36,7 @@ class SkillInfoHandler final : public ISkillInfoHandler {
   Common::Localization::ILocalizationSkills& _texts;
   Common::Sound::ISoundController& _sound;
   std::optional<ESkillInfoType> _openedAs;
+  bool _hasBattleEnded = false;
   Subscriptions _subscriptions;
 };
 
