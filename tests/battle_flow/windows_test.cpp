@@ -126,12 +126,15 @@ TEST_F(BattleWindows, TheHeroWindowStopsTimeShowsItemsAndLetsTheHeroBeTurned) {
   EXPECT_EQ(Speed(), 0);
   EXPECT_EQ(CountLogged("Game_ui_open_hero"), 1);
 
+  const SceneObject& model = *Get<Game::HeroInfo::HeroInfoCharacterView>().Object().Children().at(0);
   Tap("HeroInfo/Equipment/" + EnumName(_item->EquipSlot));
   EXPECT_EQ(FindAll("ItemInfo/Stats/Value").size(), 3u);
+  // The card lies over the model, and a drag across it stays on the card.
+  Drag("ItemInfo/ItemName", {-90, 0});
+  EXPECT_EQ(model.LocalRotation(), NoRotation);
   Tap("ItemInfo/CloseButton");
   EXPECT_EQ(Speed(), 0);
 
-  const SceneObject& model = *Get<Game::HeroInfo::HeroInfoCharacterView>().Object().Children().at(0);
   Drag("HeroInfo/Parameters", {-90, 0});
   EXPECT_EQ(model.LocalRotation(), NoRotation);
   Drag("HeroInfo/RotateArea", {-90, 0});

@@ -28,8 +28,8 @@ class HeroInfoBackgroundCanvasView final : public UI::GameWindowView<HeroInfoBac
 struct HeroInfoWindowParts {
   Button& CloseButton;
   Common::Inventory::HeroInfoView& HeroInfoView;
-  /// A drag that begins here turns the model.
-  RectTransform& RotateArea;
+  /// A drag that begins here, and not on something that lies over it, turns the model.
+  Button& RotateArea;
   Common::Motion::MotionPunchView& LabelPunchView;
 };
 

@@ -54,7 +54,9 @@ Game::HeroInfo::HeroInfoCanvasView& HeroWindow(SceneObject& root) {
 
   const auto showcase =
       Kit::Area(safeArea, "Showcase").Fill({Kit::Margin, 184, Kit::Margin, HeroSheetHeight + Kit::Gap});
-  const auto hero = Kit::Attach<HeroSpot>(Kit::Area(showcase, "RotateArea")).Fill({190, 20});
+  // A tap area, so that a press on whatever lies over the model, such as an item's card, does not reach it.
+  const auto rotateArea = Kit::TapArea(showcase, "RotateArea").Fill({190, 20});
+  Kit::Attach<HeroSpot>(rotateArea);
   const auto sheet = Kit::Panel(safeArea, "Sheet").BottomStrip(-Overhang, HeroSheetHeight + Overhang, 12);
   auto& panel = root.Add<Common::Inventory::HeroInfoView>(Common::Inventory::HeroInfoParts{
       .HeroName = name,
@@ -62,7 +64,7 @@ Game::HeroInfo::HeroInfoCanvasView& HeroWindow(SceneObject& root) {
       .SkillInfoViews = HeroSkills(HeroSheetSection(sheet, "Skills", "UI/HERO_SKILLS", 444, HeroSkillsHeight)),
       .InventoryStatsViews = HeroStats(HeroSheetSection(sheet, "Parameters", "UI/HERO_PARAMETERS", 24, 320))});
   return root.Add<Game::HeroInfo::HeroInfoCanvasView>(
-      placement, Game::HeroInfo::HeroInfoWindowParts{close, panel, hero, Kit::Punchable(name, 0.12f)});
+      placement, Game::HeroInfo::HeroInfoWindowParts{close, panel, rotateArea, Kit::Punchable(name, 0.12f)});
 }
 
 }

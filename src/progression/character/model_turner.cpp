@@ -3,9 +3,18 @@
 namespace Common::Character::inline Controllers {
 
 void ModelTurner::Update(SceneObject& model, RectTransform& area, float deltaTime) {
+  Follow(model, area.ContainsScreenPoint(_input.PointerPosition()), deltaTime);
+}
+
+void ModelTurner::Update(SceneObject& model, const PointerTarget& area, float deltaTime) {
+  // The pointer has been routed before the updates, so a press that something over the area took has not reached it.
+  Follow(model, area.IsPressed(), deltaTime);
+}
+
+void ModelTurner::Follow(SceneObject& model, bool isOnArea, float deltaTime) {
   constexpr float ReturnSpeed = 100;
   const Vector2 pointer = _input.PointerPosition();
-  if (_input.PointerDown() && area.ContainsScreenPoint(pointer)) _dragStart = pointer.x;
+  if (_input.PointerDown() && isOnArea) _dragStart = pointer.x;
   if (!_input.PointerHeld()) _dragStart.reset();
 
   if (_dragStart) {
