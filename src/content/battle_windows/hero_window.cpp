@@ -54,7 +54,7 @@ Game::HeroInfo::HeroInfoCanvasView& HeroWindow(SceneObject& root) {
 
   const auto showcase =
       Kit::Area(safeArea, "Showcase").Fill({Kit::Margin, 184, Kit::Margin, HeroSheetHeight + Kit::Gap});
-  // A tap area, so that a press on whatever lies over the model, such as an item's card, does not reach it.
+  // A tap area, so that the pointer tells a press that reaches it from one on whatever lies over it, such as a card.
   const auto rotateArea = Kit::TapArea(showcase, "RotateArea").Fill({190, 20});
   Kit::Attach<HeroSpot>(rotateArea);
   const auto sheet = Kit::Panel(safeArea, "Sheet").BottomStrip(-Overhang, HeroSheetHeight + Overhang, 12);

@@ -3,7 +3,7 @@
 namespace Common::Character::inline Controllers {
 
 void ModelTurner::Update(SceneObject& model, RectTransform& area, float deltaTime) {
-  Follow(model, area.ContainsScreenPoint(_input.PointerPosition()), deltaTime);
+  Follow(model, _input.PointerDown() && area.ContainsScreenPoint(_input.PointerPosition()), deltaTime);
 }
 
 void ModelTurner::Update(SceneObject& model, const PointerTarget& area, float deltaTime) {
