@@ -76,17 +76,29 @@ TEST_F(BattleWindows, TheResultClosesThePauseForGood) {
 }
 
 TEST_F(BattleWindows, NoSkillCardBringsThePauseBackOnceTheBattleHasEnded) {
+  const auto closeACardOfTheHeroWindow = [this] {
+    Tap("HeroInfo/Loadout/0");
+    Tap("SkillInfo/EmptySpace");
+    Tap("HeroInfo/CloseButton");
+  };
   for (const bool fromHeroWindow : {false, true}) {
     SCOPED_TRACE(fromHeroWindow ? "a card from a hero window that the end found open" : "a reward's card");
     Begin(ESceneType::HeroVsHero);
     Get<Game::Result::IAwardsCollectorController>().AddReward({ERewardType::CharacterSkill, 1});
+    if (fromHeroWindow) {
+      // While the battle runs, the card gives the pause button back.
+      Tap("HeroInfoButton/Button");
+      closeACardOfTheHeroWindow();
+      EXPECT_TRUE(IsShown("PauseButton"));
+      Key(EKey::Escape);
+      EXPECT_TRUE(IsShown("Pause"));
+      Key(EKey::Escape);
+    }
     ClearWaves();
     if (fromHeroWindow) {
       Tap("HeroInfoButton/Button");
       UntilPhase(EWorldState::EndGame);
-      Tap("HeroInfo/Loadout/0");
-      Tap("SkillInfo/EmptySpace");
-      Tap("HeroInfo/CloseButton");
+      closeACardOfTheHeroWindow();
       UntilShown("Result");
     } else {
       UntilShown("Result");
@@ -130,6 +142,8 @@ TEST_F(BattleWindows, TheHeroWindowStopsTimeShowsItemsAndLetsTheHeroBeTurned) {
   Tap("HeroInfo/Equipment/" + EnumName(_item->EquipSlot));
   EXPECT_EQ(FindAll("ItemInfo/Stats/Value").size(), 3u);
   // The card lies over the model, and a drag across it stays on the card.
+  const Rect area = *Game().Pointer().VisibleRect(Find("HeroInfo/RotateArea"));
+  ASSERT_TRUE(area.Contains(Game().Pointer().VisibleRect(Find("ItemInfo/ItemName"))->Center()));
   Drag("ItemInfo/ItemName", {-90, 0});
   EXPECT_EQ(model.LocalRotation(), NoRotation);
   Tap("ItemInfo/CloseButton");
